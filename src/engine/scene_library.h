@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/data.h"
+
+namespace doors {
+
+/// Finds scenes by name in assets/scenes.yaml and expands the templates that they use.
+/// The file format is described in docs/scenes.md.
+class SceneLibrary {
+public:
+    /// A template written in C++: from the `use` entry to the objects that stand for it.
+    using Generator = std::function<Data::List(const Data& use)>;
+
+    explicit SceneLibrary(std::filesystem::path assets) : assets_(std::move(assets)) {}
+
+    void addGenerator(std::string name, Generator generator);
+
+    std::vector<std::string> sceneNames();
+    /// The scene's root objects, with no template left in them. Throws DataError.
+    Data::List describe(const std::string& scene);
+    /// A YAML file under assets/, read again whenever it has changed on disk.
+    Data file(const std::string& path);
+
+private:
+    struct CachedFile {
+        std::filesystem::file_time_type written;
+        Data content;
+    };
+
+    Data::List expand(const Data::List& objects, int depth);
+    Data::List instantiate(const Data& use);
+    Data fileNamedBy(const Data& where, const std::string& path);
+
+    std::filesystem::path assets_;
+    std::map<std::string, Generator> generators_;
+    std::map<std::string, CachedFile> files_;
+};
+
+}  // namespace doors

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/notices.h"
+#include "framework/singleton.h"
+
+namespace doors {
+
+/// Flags of the global store. 11 to 36 are the clear marks, one per ending.
+namespace global_flag {
+inline constexpr int kConsentDone = 0;
+inline constexpr int kNonPersonalisedAds = 1;
+inline constexpr int kAdShowing = 2;
+inline constexpr int kOffline = 3;
+inline constexpr int kFirstClearMark = 11;
+inline constexpr int kLastClearMark = 36;
+}  // namespace global_flag
+
+/// All game state: one store of numbered flags per room, and the global one, which is the default
+/// for Instance and Singleton.
+class FlagStore : public SingletonComponent<FlagStore> {
+public:
+    static constexpr const char* kClassName = "GdManager";
+    static constexpr int kRoomFlagCount = 256;
+
+    /// Sees every access, so that a tool can learn what a handler depends on.
+    class Watcher {
+    public:
+        virtual void onRead(int flag, bool value) = 0;
+        virtual void onWrite(int flag, bool value) = 0;
+
+    protected:
+        ~Watcher() = default;
+    };
+
+    FlagStore(std::string keyPrefix, int size);
+
+    int size() const { return static_cast<int>(flags_.values.size()); }
+    /// A flag number out of range ends the running operation.
+    bool get(int flag) const;
+    void set(int flag, bool value = true);
+    void ResetFlags();
+
+    /// Writes every flag in one transaction. If that fails, tells the player and returns false.
+    bool save();
+    void load();
+
+    void watch(Watcher* watcher) { watcher_ = watcher; }
+
+private:
+    /// In a scene, the number of flags; they all start clear.
+    struct Flags {
+        std::vector<bool> values;
+        void read(const Binder&, const Data& data);
+    };
+
+    std::size_t indexOf(int flag) const;
+    std::string keyOf(int flag) const;
+
+    std::string keyPrefix_;
+    Flags flags_;
+    Watcher* watcher_ = nullptr;
+    Singleton<Notices> notices_{*this};
+};
+
+}  // namespace doors

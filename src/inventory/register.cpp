@@ -1,0 +1,7 @@
+#include "inventory/register.h"
+
+namespace doors {
+
+void registerInventory(Registry&) {}
+
+}  // namespace doors

@@ -1,0 +1,7 @@
+#include "puzzles/register.h"
+
+namespace doors {
+
+void registerPuzzles(Registry&) {}
+
+}  // namespace doors

@@ -1,0 +1,7 @@
+#include "rooms/register.h"
+
+namespace doors {
+
+void registerRooms(Registry&) {}
+
+}  // namespace doors

@@ -1,0 +1,7 @@
+#include "roomshell/register.h"
+
+namespace doors {
+
+void registerRoomShell(Registry&) {}
+
+}  // namespace doors

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace doors {
+
+class Registry;
+
+void registerRoomShell(Registry& registry);
+
+}  // namespace doors

@@ -1,0 +1,7 @@
+#include "shell/register.h"
+
+namespace doors {
+
+void registerShell(Registry&) {}
+
+}  // namespace doors

@@ -89,9 +89,10 @@ bake_effect() {
     printf '%s  %.2f s\n' "${clip##*/}" "$(soxi -D "$clip")"
 }
 
-# The score's own length, from its "% bars:" line, its metre and its tempo.
+# The score's own length, from the bars of its first voice, its metre and its tempo.
 score_seconds() {
-    awk -F'[:/= ]+' '/^% bars:/ { bars = $3 } /^M:/ { bar = $2 / $3 } /^Q:/ { beat = $2 / $3; tempo = $4 }
+    awk -F'[:/= ]+' '/^M:/ { bar = $2 / $3 } /^Q:/ { beat = $2 / $3; tempo = $4 } /^V:/ { voice = $2 }
+        voice == 1 && !/^%/ { bars += gsub(/\|/, "") }
         END { printf "%.6f", bars * bar / beat * 60 / tempo }' "$1"
 }
 
@@ -113,7 +114,7 @@ bake_music() {
     sox "$tmp/mix.wav" "$tmp/body.wav" trim 0 "${samples}s"
     sox "$tmp/mix.wav" "$tmp/tail.wav" trim "${samples}s"
     sox -m -v 1 "$tmp/body.wav" -v 1 "$tmp/tail.wav" "$tmp/loop.wav"
-    encode "$tmp/loop.wav" "$(calc "$music_db - ($(mean_loudness "$tmp/loop.wav"))")" 3 "$audio/music/$1.ogg"
+    encode "$tmp/loop.wav" "$(calc "$music_db - ($(mean_loudness "$tmp/loop.wav"))")" 2 "$audio/music/$1.ogg"
     printf '%s  %.2f s\n' "$1.ogg" "$seconds"
 }
 

@@ -24,6 +24,8 @@ public:
     std::vector<std::string> sceneNames();
     /// The scene's root objects, with no template left in them. Throws DataError.
     Data::List describe(const std::string& scene);
+    /// The same for objects that are not in the catalogue.
+    Data::List expand(const Data::List& objects) { return expand(objects, 0); }
     /// A YAML file under assets/, read again whenever it has changed on disk.
     Data file(const std::string& path);
 

@@ -76,6 +76,8 @@ public:
     SceneObject* findObject(std::string_view name) const;
     /// The oldest component of that class on an active object, or null.
     Component* findComponent(std::string_view className) const;
+    /// The objects without a parent. Those destroyed in this frame are still listed.
+    const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
     /// Every component, oldest first. Those destroyed in this frame are still listed.
     const std::vector<Component*>& components() const { return components_; }
 

@@ -1,0 +1,101 @@
+#include "platform/drawing/drawing_library.h"
+
+#include <atomic>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace doors {
+namespace {
+
+constexpr std::size_t kMebibyte = 1 << 20;
+/// Each holds what one room needs at a time.
+constexpr std::size_t kDrawingBudget = 32 * kMebibyte;
+constexpr std::size_t kRasterBudget = 24 * kMebibyte;
+
+/// Calls work(0) to work(count - 1), spread over the processor's cores.
+void inParallel(std::size_t count, const auto& work) {
+    std::atomic<std::size_t> next = 0;
+    const auto takeTurns = [&] {
+        for (std::size_t i = next++; i < count; i = next++) work(i);
+    };
+    std::vector<std::jthread> others;
+    while (others.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency())) {
+        others.emplace_back(takeTurns);
+    }
+    takeTurns();
+}
+
+std::unique_ptr<Drawing> readAhead(const std::filesystem::path& file) {
+    try {
+        auto drawing = Drawing::read(file);
+        drawing->measureLayers();
+        return drawing;
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+DrawingLibrary::DrawingLibrary(std::filesystem::path assets)
+    : assets_(std::move(assets)), drawings_(kDrawingBudget), rasters_(kRasterBudget) {}
+
+std::string DrawingLibrary::versionOf(const std::string& file) const {
+    const std::filesystem::path path = assets_ / file;
+    std::error_code missing;
+    const auto written = std::filesystem::last_write_time(path, missing).time_since_epoch().count();
+    return file + '@' + std::to_string(written) + '+' +
+           std::to_string(std::filesystem::file_size(path, missing));
+}
+
+std::shared_ptr<Drawing> DrawingLibrary::open(const std::string& file) {
+    const std::string version = versionOf(file);
+    if (auto known = drawings_.find(version)) return known;
+    if (!std::filesystem::is_regular_file(assets_ / file)) throw std::runtime_error("there is no such file");
+    std::shared_ptr<Drawing> drawing = Drawing::read(assets_ / file);
+    drawings_.insert(version, drawing, drawing->weight());
+    return drawing;
+}
+
+void DrawingLibrary::prepare(const std::vector<std::string>& files) {
+    struct Job {
+        std::filesystem::path file;
+        std::string version;
+        std::shared_ptr<Drawing> drawing;
+    };
+    std::vector<Job> jobs;
+    for (const std::string& file : std::set(files.begin(), files.end())) {
+        const std::string version = versionOf(file);
+        if (!drawings_.find(version)) jobs.push_back({assets_ / file, version});
+    }
+    inParallel(jobs.size(), [&](std::size_t i) { jobs[i].drawing = readAhead(jobs[i].file); });
+    for (const Job& job : jobs) {
+        if (job.drawing) drawings_.insert(job.version, job.drawing, job.drawing->weight());
+    }
+}
+
+Rect DrawingLibrary::cameraOf(const Sprite& sprite) {
+    return sprite.camera.empty() ? open(sprite.file)->info()->bounds : sprite.camera;
+}
+
+std::shared_ptr<cairo_surface_t> DrawingLibrary::raster(const Sprite& sprite, PixelSize size) {
+    const Rect camera = cameraOf(sprite);
+    std::ostringstream key;
+    key << versionOf(sprite.file) << ' ' << size.width << ' ' << size.height << ' ' << camera.x << ' '
+        << camera.y << ' ' << camera.w << ' ' << camera.h;
+    for (const std::string& layer : sprite.layers) key << '#' << layer;
+    if (auto known = rasters_.find(key.str())) return known;
+
+    const std::shared_ptr<cairo_surface_t> surface =
+        Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
+    // Entered while still blank, so that older rasters are freed before this one's memory is touched.
+    rasters_.insert(key.str(), surface, sizeof(std::uint32_t) * size.width * size.height);
+    const Context context(cairo_create(surface.get()));
+    cairo_scale(context.get(), size.width / double{camera.w}, size.height / double{camera.h});
+    cairo_translate(context.get(), -camera.x, -camera.y);
+    open(sprite.file)->paint(context.get(), sprite.layers, camera);
+    return surface;
+}
+
+}  // namespace doors

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/drawing/drawing.h"
+#include "platform/lru_cache.h"
+
+namespace doors {
+
+/// The picture files and their rasters. A file that has changed on disk is read again.
+class DrawingLibrary {
+public:
+    explicit DrawingLibrary(std::filesystem::path assets);
+
+    /// Throws std::runtime_error if the file is missing or damaged.
+    std::shared_ptr<Drawing> open(const std::string& file);
+    /// Reads the files on several threads. Faults are left for `open` to report.
+    void prepare(const std::vector<std::string>& files);
+
+    /// The sprite's camera; the whole drawing if it has none. Throws like `open`.
+    Rect cameraOf(const Sprite& sprite);
+    /// What the camera sees, stretched to the size. Throws like `open`.
+    std::shared_ptr<cairo_surface_t> raster(const Sprite& sprite, PixelSize size);
+    void forgetRasters() { rasters_.clear(); }
+
+private:
+    /// A name for the file's present content.
+    std::string versionOf(const std::string& file) const;
+
+    std::filesystem::path assets_;
+    LruCache<Drawing> drawings_;
+    LruCache<cairo_surface_t> rasters_;
+};
+
+}  // namespace doors

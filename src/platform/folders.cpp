@@ -1,0 +1,27 @@
+#include "platform/folders.h"
+
+#include <glib.h>
+
+namespace doors {
+namespace {
+
+constexpr const char* kFolderName = "fifteen-doors";
+
+}  // namespace
+
+std::filesystem::path assetsFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto installed = (program.parent_path() / DOORS_INSTALLED_ASSETS).lexically_normal();
+    return std::filesystem::is_directory(installed, error) ? installed : DOORS_SOURCE_ASSETS;
+}
+
+std::filesystem::path userDataFolder() {
+    return std::filesystem::path(g_get_user_data_dir()) / kFolderName;
+}
+
+std::filesystem::path userCacheFolder() {
+    return std::filesystem::path(g_get_user_cache_dir()) / kFolderName;
+}
+
+}  // namespace doors

@@ -1,0 +1,162 @@
+#include "platform/compositor.h"
+
+#include <gmock/gmock.h>
+
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace doors {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+constexpr Color kBlack{0, 0, 0};
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+std::string svg(const std::string& content) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>" + content + "</svg>";
+}
+
+class CompositorTest : public ::testing::Test {
+protected:
+    CompositorTest() {
+        assets.write("wall.svg", svg(R"svg(
+            <defs><rect id="unused"/></defs>
+            <g id="wall"><rect width="100" height="100" fill="red"/></g>
+            <g id="door" transform="translate(50 0)">
+              <rect id="leaf" x="10" y="20" width="30" height="40" fill="lime" stroke="lime" stroke-width="8"/>
+              <rect id="area" x="1" y="2" width="3" height="4" fill="none"/>
+            </g>
+            <g id="open" class="state"><rect x="60" y="20" width="30" height="40" fill="blue"/></g>)svg"));
+    }
+
+    /// The top left 100 x 100 of the canvas, with the picture filling it.
+    Image drawn(const DrawPicture& picture) {
+        constexpr Rect kBox{0, 0, 100, 100};
+        Image image({100, 100});
+        compositor.draw({{picture, kBox}}, image, kBox);
+        return image;
+    }
+
+    LogCapture log;
+    TempFolder assets;
+    Compositor compositor{assets.path, Language::English};
+};
+
+TEST_F(CompositorTest, IndexesLayersAndMeasuresElements) {
+    compositor.prepare({"wall.svg", "missing.svg", "wall.svg"});
+    const auto info = compositor.inspect("wall.svg");
+    EXPECT_EQ(info->bounds, (Rect{0, 0, 100, 100}));
+    ASSERT_EQ(info->layers.size(), 3u);
+    EXPECT_FALSE(info->layers[1].state);
+    EXPECT_TRUE(info->layers[2].state);
+    EXPECT_EQ(info->layerOf.at("leaf"), "door");
+    EXPECT_FALSE(info->layerOf.contains("unused"));
+    EXPECT_EQ(compositor.elementBox("wall.svg", "leaf"), (Rect{60, 20, 30, 40}));
+    EXPECT_EQ(compositor.elementBox("wall.svg", "area"), (Rect{51, 2, 3, 4}));
+}
+
+TEST_F(CompositorTest, PaintsOnlyTheSpritesLayersThroughItsCamera) {
+    EXPECT_EQ(drawn({{"wall.svg", {"wall", "door"}}}).at(75, 40), kGreen);
+    EXPECT_EQ(drawn({{"wall.svg", {"wall", "door", "open"}}}).at(75, 40), kBlue);
+    EXPECT_EQ(drawn({{"wall.svg", {"door"}}}).at(10, 10), kBlack);
+
+    // This camera sees nothing of the door but its stroke.
+    const Image near = drawn({{"wall.svg", {"wall", "door"}, {48, 30, 10, 10}}});
+    EXPECT_EQ(near.at(79, 50), kRed);
+    EXPECT_EQ(near.at(80, 50), kGreen);
+}
+
+TEST_F(CompositorTest, FillsFromTheLeftAndTurnsAnticlockwise) {
+    const Image half = drawn({.sprite = {"wall.svg", {"wall"}}, .fill = 0.3f});
+    EXPECT_EQ(half.at(29, 50), kRed);
+    EXPECT_EQ(half.at(30, 50), kBlack);
+    EXPECT_EQ(drawn({.sprite = {"wall.svg", {"open"}}, .rotation = 90}).at(40, 25), kBlue);
+}
+
+TEST_F(CompositorTest, ReadsAChangedFileAgain) {
+    EXPECT_EQ(drawn({{"wall.svg", {"wall"}}}).at(5, 5), kRed);
+    assets.write("wall.svg", svg("<g id='wall'><rect width='100' height='100' fill='blue'/></g>"));
+    EXPECT_EQ(drawn({{"wall.svg", {"wall"}}}).at(5, 5), kBlue);
+
+    std::filesystem::remove(assets.path / "wall.svg");
+    EXPECT_EQ(drawn({{"wall.svg", {"wall"}}}).at(5, 5), kBlack);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("wall.svg")));
+}
+
+TEST_F(CompositorTest, SaysWhatIsWrongWithAFile) {
+    const struct {
+        std::string file, content, reason;
+    } cases[] = {
+        {"torn.svg", "<svg>\n<g>\n</svg>", "line 3"},
+        {"sizeless.svg", "<svg/>", "viewBox"},
+        {"loose.svg", svg("<rect/>"), "<rect>"},
+        {"twice.svg", svg("<g id='a'/><g id='a'/>"), "'a' is used twice"},
+        {"text.png", "text", "PNG"},
+    };
+    for (const auto& [file, content, reason] : cases) {
+        assets.write(file, content);
+        EXPECT_THAT([&] { compositor.inspect(file); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+    }
+}
+
+TEST_F(CompositorTest, ACaptureHasTheScreensSizeAndCanBeASprite) {
+    compositor.setScreenSize({90, 160});
+    ASSERT_TRUE(compositor.capture({{DrawBox{kBlue, kBlue}, kCanvas}}, assets.path / "shot.png"));
+    EXPECT_EQ(compositor.inspect("shot.png")->bounds, (Rect{0, 0, 90, 160}));
+
+    const Image image = drawn({{"shot.png"}});
+    EXPECT_EQ(image.at(50, 50), kBlue);
+    EXPECT_EQ(image.at(10, 50), kBlack);
+    EXPECT_FALSE(compositor.capture({}, assets.path / "no-folder/shot.png"));
+}
+
+TEST_F(CompositorTest, GivesOneBoxPerCharacterAndKeepsLongTextsInTheirBox) {
+    const auto boxes = compositor.letterBoxes("fi 扉\n문𠮷", {.size = 40}, {400, 200});
+    ASSERT_EQ(boxes.size(), 7u);
+    EXPECT_LT(boxes[0].x, boxes[1].x);
+    EXPECT_NEAR(boxes[3].w, 40, 0.1);
+    EXPECT_GT(boxes[5].y, boxes[3].centre().y);
+
+    for (const std::string& text :
+         {std::string(200, 'W'), std::string("one two three four five six seven")}) {
+        for (const Rect& box : compositor.letterBoxes(text, {.size = 90}, {300, 100})) {
+            EXPECT_TRUE(box.x > -1 && box.right() < 301 && box.y > -1 && box.bottom() < 101) << text;
+        }
+    }
+}
+
+TEST_F(CompositorTest, RedrawingTheDamageGivesTheSamePictureAsDrawingEverything) {
+    const DrawCommand back{DrawBox{kRed, kBlue}, kCanvas};
+    const DrawCommand box{DrawBox{kGreen, kGreen, 30, kBlack, 5}, {100.3f, 100.7f, 300, 200}};
+    const DrawCommand label{DrawText{"Åfjord", {.size = 120}}, {200, 150, 400, 170}};
+    const auto spinner = [](float angle) {
+        return DrawCommand{DrawPicture{{"wall.svg", {"wall", "door"}}, 1, angle}, {500, 900, 333, 333}};
+    };
+    const std::vector<DrawList> frames = {
+        {back, box, label, spinner(0)},  {back, box, label, spinner(40)},
+        {back, label, box, spinner(40)}, {back, spinner(75)},
+        {back, label, spinner(75), box}, {box},
+    };
+
+    Image kept({500, 777});
+    Image fresh(kept.size);
+    DrawList shown;
+    for (const DrawList& frame : frames) {
+        compositor.redraw(std::exchange(shown, frame), frame, kept);
+        compositor.draw(frame, fresh);
+        for (int y = 0; y < kept.size.height; ++y) {
+            for (int x = 0; x < kept.size.width; ++x)
+                ASSERT_EQ(kept.at(x, y), fresh.at(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(compositor.redraw(shown, shown, kept).empty());
+    EXPECT_LT(compositor.redraw(frames[0], frames[1], kept).h, 250);
+}
+
+}  // namespace
+}  // namespace doors

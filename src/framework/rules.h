@@ -93,6 +93,12 @@ struct FieldNames {
 /// In the order of declaration.
 using Fields = std::vector<FieldNames>;
 
+/// Objects that follow the flags, and the rules by which they do. A rule that only hides never shows again.
+struct SwitchTable {
+    Fields objects;
+    Handlers rules;
+};
+
 namespace rule {
 
 /// ("Kesi", 1, 3) is Kesi1, Kesi2 and Kesi3.

@@ -21,6 +21,9 @@ struct Sequence {
     Actions refusal;
     Actions opening;
     std::vector<Step> steps;
+
+    Handler triggerHandler() const;
+    Handlers stepHandlers() const;
 };
 
 /// The values of one dial. It starts at the first, and goes back to it after the last.

@@ -32,7 +32,7 @@ public:
     virtual Rect safeArea() const = 0;
     virtual float deviceScale() const = 0;
 
-    /// The user's own folder for files that may be lost.
+    /// The user's own folder for files that may be lost. It is made if it is missing.
     virtual std::filesystem::path cacheFolder() const = 0;
 
     /// Only http and https addresses are opened; anything else logs an error.

@@ -24,4 +24,10 @@ std::filesystem::path userCacheFolder() {
     return std::filesystem::path(g_get_user_cache_dir()) / kFolderName;
 }
 
+std::filesystem::path madeFolder(const std::filesystem::path& folder) {
+    std::error_code reportedByItsUser;
+    std::filesystem::create_directories(folder, reportedByItsUser);
+    return folder;
+}
+
 }  // namespace doors

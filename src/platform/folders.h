@@ -11,4 +11,7 @@ std::filesystem::path assetsFolder();
 std::filesystem::path userDataFolder();
 std::filesystem::path userCacheFolder();
 
+/// Makes the folder if it is missing and can be made, and returns it.
+std::filesystem::path madeFolder(const std::filesystem::path& folder);
+
 }  // namespace doors

@@ -53,7 +53,7 @@ Rect HeadlessPlatform::safeArea() const {
 }
 
 std::filesystem::path HeadlessPlatform::cacheFolder() const {
-    return options_.data.empty() ? userCacheFolder() : options_.data / "cache";
+    return madeFolder(options_.data.empty() ? userCacheFolder() : options_.data / "cache");
 }
 
 void HeadlessPlatform::openLink(const std::string& address) {

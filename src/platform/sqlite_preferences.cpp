@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/log.h"
+#include "platform/folders.h"
 #include "platform/owned.h"
 
 namespace doors {
@@ -21,8 +22,7 @@ Statement compile(sqlite3* database, const char* sql) {
 }
 
 std::shared_ptr<sqlite3> connect(const std::filesystem::path& file) {
-    std::error_code reportedByOpen;
-    std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+    madeFolder(file.parent_path());
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &handle);
     std::shared_ptr<sqlite3> database(handle, sqlite3_close);

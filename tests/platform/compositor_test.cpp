@@ -130,6 +130,14 @@ TEST_F(CompositorTest, GivesOneBoxPerCharacterAndKeepsLongTextsInTheirBox) {
     }
 }
 
+TEST_F(CompositorTest, BreaksKoreanAtSpacesAndJapaneseAnywhere) {
+    const TextStyle style{.size = 40, .align = Align::Left};
+    const auto korean = compositor.letterBoxes("문을 열었습니다", style, {220, 400});
+    EXPECT_EQ(korean[3].x, 0);
+    EXPECT_EQ(korean[3].y, korean.back().y);
+    EXPECT_EQ(compositor.letterBoxes("扉がひらきました", style, {220, 400})[5].x, 0);
+}
+
 TEST_F(CompositorTest, RedrawingTheDamageGivesTheSamePictureAsDrawingEverything) {
     const DrawCommand back{DrawBox{kRed, kBlue}, kCanvas};
     const DrawCommand box{DrawBox{kGreen, kGreen, 30, kBlack, 5}, {100.3f, 100.7f, 300, 200}};

@@ -1,6 +1,7 @@
 #include "platform/drawing/typesetter.h"
 
 #include <sstream>
+#include <utility>
 
 namespace doors {
 namespace {
@@ -38,6 +39,28 @@ PangoAlignment alignmentOf(Align align) {
     return align == Align::Left ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
 }
 
+/// Korean lines break at spaces. Pango would break them between any two syllables.
+void keepKoreanWordsWhole(PangoLayout* layout) {
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    const char* text = pango_layout_get_text(layout);
+    const char* word = text;
+    bool korean = false;
+    for (const char* letter = text;; letter = g_utf8_next_char(letter)) {
+        const gunichar code = g_utf8_get_char(letter);
+        korean = korean || g_unichar_get_script(code) == G_UNICODE_SCRIPT_HANGUL;
+        if (code != 0 && !g_unichar_isspace(code)) continue;
+        if (std::exchange(korean, false)) {
+            PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
+            unbroken->start_index = word - text;
+            unbroken->end_index = letter - text;
+            pango_attr_list_insert(attributes.get(), unbroken);
+        }
+        if (code == 0) break;
+        word = g_utf8_next_char(letter);
+    }
+    pango_layout_set_attributes(layout, attributes.get());
+}
+
 }  // namespace
 
 TextBlock::TextBlock(PangoContext* context, const std::string& families, const std::string& text,
@@ -51,6 +74,7 @@ TextBlock::TextBlock(PangoContext* context, const std::string& families, const s
     pango_layout_set_alignment(layout_.get(), alignmentOf(style.align));
     const Owned<gchar, g_free> valid(g_utf8_make_valid(text.data(), text.size()));
     pango_layout_set_text(layout_.get(), valid.get(), -1);
+    keepKoreanWordsWhole(layout_.get());
 
     shrinkToFit(std::max(style.size, kSmallestFontSize), size);
 

@@ -4,6 +4,7 @@
 #include "framework/register.h"
 #include "inventory/register.h"
 #include "puzzles/register.h"
+#include "roomfile/room_scene.h"
 #include "rooms/register.h"
 #include "roomshell/register.h"
 #include "shell/register.h"
@@ -19,6 +20,7 @@ void installGame(World& world) {
     registerRooms(registry);
     registerInventory(registry);
     registerPuzzles(registry);
+    installRoomFiles(world);
 }
 
 }  // namespace doors

@@ -26,8 +26,8 @@ void Picture::setDimmed(bool dimmed) {
 void Picture::onDraw(Painter& painter) {
     Sprite shown = mirror_ ? mirror_->sprite_ : sprite_;
     if (shown.file.empty()) return;
-    for (const auto& [layer, condition] : switched_) {
-        if (!condition.holds()) std::erase(shown.layers, layer);
+    for (const auto& [layer, conditions] : switched_) {
+        if (std::ranges::none_of(conditions, &Condition::holds)) std::erase(shown.layers, layer);
     }
     painter.draw(DrawPicture{std::move(shown), fillAmount_, object().rotation(), dimmed_});
 }

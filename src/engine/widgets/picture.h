@@ -20,8 +20,8 @@ private:
     void onDraw(Painter& painter) override;
 
     Sprite sprite_;
-    /// Layers of the sprite that are painted only while their condition holds.
-    std::map<std::string, Condition> switched_;
+    /// Layers of the sprite that are painted only while one of their conditions holds.
+    std::map<std::string, std::vector<Condition>> switched_;
     /// Another picture, whose sprite this one shows instead of its own.
     Ref<Picture> mirror_;
     float fillAmount_ = 1;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/world.h"
+
+namespace doors {
+
+/// Lets scenes say {use: room-file, room: 17}: the room's room.yaml, expanded into an ordinary scene.
+void installRoomFiles(World& world);
+
+/// The names that the expanded scene gives its objects.
+namespace room_object {
+inline constexpr const char* kStrip = "PanelRooms";
+inline constexpr const char* kItemPanel = "PanelItems";
+/// The parent of everything under `objects`.
+inline constexpr const char* kSwitches = "Switches";
+
+inline std::string view(const std::string& viewName) {
+    return "View " + viewName;
+}
+/// `element` is an element's id, or back, left or right.
+inline std::string control(const std::string& viewName, const std::string& element) {
+    return viewName + ":" + element;
+}
+}  // namespace room_object
+
+}  // namespace doors

@@ -175,7 +175,15 @@ private:
 
     void readLock(const std::string& className, const Data& data) {
         data.allowOnly({"view", "dials", "faces", "layers", "check", "before", "after", "clue"});
-        LockLayout lock{className, data};
+        const auto& tables = puzzlesOf(file_.room).locks;
+        const auto table = std::ranges::find(tables, className, &LockTable::className);
+        if (table == tables.end()) data.fail("this room has no lock " + className);
+        if (data["dials"].items().size() != table->dials.size()) {
+            data.fail("expected " + std::to_string(table->dials.size()) + " dials");
+        }
+        if (!table->combination.empty()) data.require("clue");
+
+        LockLayout lock{className, &*table, data};
         for (const Data& view : data.require("view").items()) lock.views.push_back(file_.view(view).name);
         if (lock.views.empty()) data.fail("a lock needs a view");
         for (const Data& clue : data["clue"].items()) {

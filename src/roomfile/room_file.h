@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "puzzles/puzzle_tables.h"
 
 namespace doors {
 
@@ -70,6 +71,7 @@ struct LockLayout {
     };
 
     std::string className;
+    const LockTable* table = nullptr;
     Data source;
     std::vector<std::string> views;
     std::vector<Clue> clues;

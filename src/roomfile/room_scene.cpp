@@ -5,7 +5,6 @@
 
 #include "engine/reach.h"
 #include "framework/room_names.h"
-#include "puzzles/lock_table.h"
 #include "roomfile/call_words.h"
 #include "roomfile/input_guard.h"
 
@@ -184,20 +183,10 @@ private:
 
     // Locks
 
-    const LockTable& tableOf(const LockLayout& lock) const {
-        const auto& tables = locksOf(file_.room);
-        const auto found = std::ranges::find(tables, lock.className, &LockTable::className);
-        if (found == tables.end()) lock.source.fail("this room has no lock " + lock.className);
-        return *found;
-    }
-
     const View& homeOf(const LockLayout& lock) const { return *file_.findView(lock.views.front()); }
 
     void checkLock(const LockLayout& lock) const {
-        const auto& bands = tableOf(lock).dials;
-        const auto dials = lock.source["dials"].items();
-        if (dials.size() != bands.size()) lock.source.fail("expected " + std::to_string(bands.size()) + " dials");
-        for (const Data& dial : dials) requireShown(homeOf(lock), dial);
+        for (const Data& dial : lock.source["dials"].items()) requireShown(homeOf(lock), dial);
     }
 
     Data::List faces(const LockLayout& lock) const {
@@ -231,7 +220,7 @@ private:
             Data::Map dial{{"rect", view.toCanvas(box)}, {"when", toData(layer->gate)}};
             if (&view == &homeOf(lock)) {
                 const Data::List all = faces(lock);
-                const std::size_t first = tableOf(lock).dials[i].first;
+                const std::size_t first = lock.table->dials[i].first;
                 if (first >= all.size()) lock.source.fail("too few faces");
                 dial.emplace_back("name", dialName(lock, i));
                 dial.emplace_back("Picture", Data::map({{"sprite", all[first]}}));
@@ -246,9 +235,9 @@ private:
         if (std::ranges::count(lock.views, view.name) == 0) return;
         int number = 0;
         for (const Data& dial : lock.source["dials"].items()) {
-            content.push_back(tap(view, dial, {lock.className + ".PushBotton" + std::to_string(++number)}));
+            content.push_back(tap(view, dial, {lock.className + "." + LockTable::tapMethod(++number)}));
         }
-        const std::string& check = tableOf(lock).checkMethod;
+        const std::string check(lock.table->checkMethod);
         if (check.empty()) return;
         Data::List calls = lock.source["before"].items();
         calls.emplace_back(lock.className + "." + check);
@@ -261,7 +250,7 @@ private:
         if (lock == file_.locks.end()) file_.source["locks"].fail("the lock " + className + " is missing");
         if (field == "boxPicture") return Data::list(faces(*lock));
         Data::List dials;
-        for (std::size_t i = 0; i < tableOf(*lock).dials.size(); ++i) dials.emplace_back(dialName(*lock, i));
+        for (std::size_t i = 0; i < lock->table->dials.size(); ++i) dials.emplace_back(dialName(*lock, i));
         return Data::list(std::move(dials));
     }
 

@@ -1,0 +1,304 @@
+#include "explorer/room_lab.h"
+
+#include "engine/reach.h"
+#include "engine/widgets/button.h"
+#include "framework/audio_manager.h"
+#include "framework/fade_manager.h"
+#include "framework/room_names.h"
+#include "roomfile/call_words.h"
+#include "roomfile/room_scene.h"
+
+namespace doors {
+namespace {
+
+/// Steps lie at least half a second apart, so frames of this length miss no stage.
+constexpr double kLongFrame = 0.25;
+/// Between two views: a panel found here afterwards was not moved.
+constexpr Vec2 kUnmoved{1, 1};
+
+void indexTree(SceneObject& object, std::map<std::string, SceneObject*>& index) {
+    index[object.name()] = &object;
+    for (const auto& child : object.children()) indexTree(*child, index);
+}
+
+bool isSelectedFlag(int flag) {
+    return flag > kItemCount && flag <= 2 * kItemCount;
+}
+
+}  // namespace
+
+class RoomLab::Recorder final : public FlagStore::Watcher {
+public:
+    /// What one call has done so far.
+    struct Activity {
+        bool read = false;
+        bool foundSet = false;
+        bool askedForItem = false;
+        bool foundItem = false;
+        bool wrote = false;
+        bool sounded = false;
+    };
+
+    explicit Recorder(const Flags& flags) : flags(flags) {}
+
+    void onRead(int flag, bool value) override {
+        activity.read = true;
+        activity.foundSet |= value;
+        activity.askedForItem |= isSelectedFlag(flag);
+        activity.foundItem |= isSelectedFlag(flag) && value;
+        dependOn(flag);
+    }
+
+    void onWrite(int flag, bool value) override {
+        activity.wrote = true;
+        known_.set(flag);
+        trace.effect.set[flag] = value;
+        trace.effect.cleared[flag] = !value;
+    }
+
+    void dependOn(int flag) {
+        if (!known_[flag]) trace.flagsRead.push_back(flag);
+        known_.set(flag);
+    }
+
+    const Flags& flags;
+    Trace trace;
+    Activity activity;
+
+private:
+    Flags known_;
+};
+
+RoomLab::RoomLab(World& world, int room)
+    : world_(world),
+      file_(RoomFile::load(world, room)),
+      geometry_(geometryOf(room)),
+      description_(world.scenes().describe(roomName(room, "room1"))),
+      flags_(*FlagStore::Instance(world, flagStoreClass(room))) {
+    if (file_.objects.size() > Switches().size()) file_.source["objects"].fail("too many objects to explore");
+    for (const TimedPuzzle& puzzle : timedPuzzlesOf(room)) sequences_.push_back(puzzle.className);
+    load();
+    settle();
+    listTaps();
+}
+
+ViewId RoomLab::viewId(const std::string& name) const {
+    const auto closeUp = closeUpNamed(name);
+    if (!closeUp) return std::stoi(name);
+    const auto all = geometry_.closeUps();
+    return kFirstCloseUp + static_cast<int>(std::ranges::find(all, *closeUp) - all.begin());
+}
+
+std::string RoomLab::viewName(ViewId view) const {
+    return view < kFirstCloseUp ? std::to_string(view) : nameOf(geometry_.closeUps().at(view - kFirstCloseUp));
+}
+
+SwitchTest RoomLab::testOf(const Gate& gate) const {
+    const auto bitOf = [this](const std::string& name) {
+        return std::distance(file_.objects.begin(), file_.objects.find(name));
+    };
+    SwitchTest test;
+    for (const std::string& name : gate.with) test.with.set(bitOf(name));
+    for (const std::string& name : gate.without) test.without.set(bitOf(name));
+    return test;
+}
+
+/// Loads and starts the scene with the components that poll the flags switched off, so that what is read
+/// while an action runs is read by that action.
+void RoomLab::load() {
+    world_.replaceScene(roomName(file_.room, "room1"), description_);
+    imageSwitches_ = world_.findComponent(roomClass("ImageDelNo", file_.room));
+    for (const char* role : {"ImageDelNo", "IconShowDelNo", "ItemIconNo"}) {
+        if (Component* poller = world_.findComponent(roomClass(role, file_.room))) poller->setEnabled(false);
+    }
+    world_.frame(0);
+
+    objects_.clear();
+    for (const char* root : {room_object::kStrip, room_object::kItemPanel, room_object::kSwitches, "OpenItem"}) {
+        indexTree(*world_.findObject(root), objects_);
+    }
+    switches_.clear();
+    for (const auto& entry : file_.objects) switches_.push_back(objects_.at(entry.first));
+}
+
+/// Puts the first-visit windows away and turns the dials.
+void RoomLab::settle() {
+    if (Component* windows = world_.findComponent(roomClass("MovesWindowNo", file_.room))) {
+        windows->call("CloseStory");
+        windows->call("CloseHowtoplay");
+    }
+    for (const LockLayout& lock : file_.locks) {
+        const LockTable& table = *lock.table;
+        for (int dial = 0; dial < std::ssize(table.combination); ++dial) {
+            for (int value = table.dials[dial].first; value < table.combination[dial]; ++value) {
+                world_.findComponent(lock.className)->call(LockTable::tapMethod(dial + 1));
+            }
+        }
+    }
+    world_.frame(1);
+}
+
+void RoomLab::listTaps() {
+    const auto add = [this](const SceneObject& object, ViewId view) {
+        const auto* button = object.find<Button>();
+        if (!button) return;
+        Gate gate;
+        for (const auto& other : object.condition().with) gate.with.push_back(other->name());
+        for (const auto& other : object.condition().without) gate.without.push_back(other->name());
+        Tap& tap = taps_.emplace_back(Tap{object.name(), view, testOf(gate)});
+        for (const Call& call : button->calls()) tap.calls.push_back(call.label);
+    };
+    add(*objects_.at("OpenItem"), kNoView);
+    for (const View& view : file_.views) {
+        std::map<std::string, SceneObject*> inView;
+        indexTree(*objects_.at(room_object::view(view.name)), inView);
+        for (const auto& entry : inView) add(*entry.second, viewId(view.name));
+    }
+}
+
+void RoomLab::setSwitches(const Switches& switches) {
+    for (std::size_t i = 0; i < switches_.size(); ++i) switches_[i]->setActive(switches[i]);
+}
+
+Switches RoomLab::readSwitches() const {
+    Switches switches;
+    for (std::size_t i = 0; i < switches_.size(); ++i) switches[i] = switches_[i]->active();
+    return switches;
+}
+
+std::optional<ViewId> RoomLab::shownStage() const {
+    return geometry_.stageAt(objects_.at(room_object::kStrip)->position());
+}
+
+std::optional<ViewId> RoomLab::shownCloseUp() const {
+    const Vec2 position = objects_.at(room_object::kItemPanel)->position();
+    if (position == geometry_.closedPosition()) return kNoView;
+    if (const auto closeUp = geometry_.closeUpAt(position)) return viewId(nameOf(*closeUp));
+    return std::nullopt;
+}
+
+/// The action runs twice, with all objects hidden and then all shown, to see which it sets either way.
+Trace RoomLab::observe(const Flags& flags, const std::function<void(Recorder&)>& action) {
+    FlagStore& globals = *FlagStore::Instance(world_);
+    AudioManager& audio = *AudioManager::Instance(world_);
+    const std::string scene = world_.sceneName();
+    Trace trace;
+    Switches shown;
+    for (const bool allShown : {false, true}) {
+        for (int flag = 0; flag < flags_.size(); ++flag) flags_.set(flag, flags[flag]);
+        globals.ResetFlags();
+        setSwitches(allShown ? ~Switches() : Switches());
+        objects_.at(room_object::kStrip)->setPosition(kUnmoved);
+        objects_.at(room_object::kItemPanel)->setPosition(kUnmoved);
+
+        Recorder recorder(flags);
+        flags_.watch(&recorder);
+        audio.listen([&](int) { recorder.activity.sounded = true; });
+        action(recorder);
+        runOut(recorder.trace.effect);
+        audio.listen(nullptr);
+        flags_.watch(nullptr);
+        trace = std::move(recorder.trace);
+        Effect& effect = trace.effect;
+
+        bool sceneIsSpent = world_.sceneName() != scene;
+        if (sceneIsSpent) {
+            effect.ending = world_.sceneName();
+            for (int mark = global_flag::kFirstClearMark; mark <= global_flag::kLastClearMark; ++mark) {
+                effect.earnsMark |= globals.get(mark);
+            }
+        } else {
+            effect.stage = shownStage();
+            effect.closeUp = shownCloseUp();
+            if (!allShown) shown = readSwitches();
+            effect.shown = shown;
+            for (std::size_t i = 0; i < switches_.size(); ++i) effect.hidden[i] = !switches_[i]->active();
+            for (std::size_t i = 0; i < sequences_.size(); ++i) {
+                if (world_.findComponent(sequences_[i])) continue;
+                effect.set.set(FlagStore::kRoomFlagCount + i);
+                sceneIsSpent = true;
+            }
+        }
+        if (sceneIsSpent) {
+            load();
+            settle();
+        }
+    }
+    return trace;
+}
+
+void RoomLab::runOut(Effect& effect) {
+    const FadeManager& fader = *FadeManager::Instance(world_);
+    while (world_.schedule().hasDelayedCalls() && !fader.leaving()) {
+        const auto stage = shownStage();
+        if (stage && std::ranges::count(effect.passed, *stage) == 0) effect.passed.push_back(*stage);
+        world_.frame(kLongFrame);
+    }
+    if (!fader.leaving()) return;
+    if (const auto stage = shownStage()) effect.passed.push_back(*stage);
+    flags_.watch(nullptr);
+    while (fader.leaving()) world_.frame(kLongFrame);
+}
+
+void RoomLab::runCall(const Call& call, Recorder& recorder) {
+    const auto sequence = call.component ? std::ranges::find(sequences_, call.component->className()) : sequences_.end();
+    if (sequence != sequences_.end()) {
+        const int gone = FlagStore::kRoomFlagCount + static_cast<int>(sequence - sequences_.begin());
+        recorder.dependOn(gone);
+        if (recorder.flags[gone]) return;
+    }
+
+    const auto outward = [this] {
+        return std::tuple(shownStage(), shownCloseUp(), world_.schedule().hasDelayedCalls(),
+                          FadeManager::Instance(world_)->leaving());
+    };
+    const auto before = outward();
+    recorder.activity = {};
+    call.run();
+
+    const Recorder::Activity& did = recorder.activity;
+    const bool refusedItem = did.askedForItem && !did.foundItem && !did.wrote;
+    const bool changed = did.wrote || outward() != before || (did.sounded && did.foundSet);
+    if (!did.read || (changed && !refusedItem)) recorder.trace.effect.acted.push_back(call.label);
+}
+
+Trace RoomLab::observeTap(const Tap& tap, const Flags& flags) {
+    return observe(flags, [&](Recorder& recorder) {
+        for (const Call& call : objects_.at(tap.name)->find<Button>()->calls()) runCall(call, recorder);
+    });
+}
+
+Trace RoomLab::observeStart(const Flags& flags) {
+    Trace trace = observe(flags, [this](Recorder&) { load(); });
+    settle();
+    for (std::size_t i = 0; i < sequences_.size(); ++i) trace.effect.cleared.set(FlagStore::kRoomFlagCount + i);
+    return trace;
+}
+
+Trace RoomLab::observeSwitches(const Flags& flags) {
+    return observe(flags, [this](Recorder&) {
+        imageSwitches_->setEnabled(true);
+        world_.frame(0);
+        imageSwitches_->setEnabled(false);
+    });
+}
+
+std::vector<std::string> RoomLab::crampedTaps(ViewId view, const Switches& switches) {
+    const bool isCloseUp = view >= kFirstCloseUp;
+    setSwitches(switches);
+    objects_.at(room_object::kStrip)->setPosition(geometry_.stagePosition(isCloseUp ? 1 : view));
+    objects_.at(room_object::kItemPanel)
+        ->setPosition(isCloseUp ? geometry_.closeUpPosition(geometry_.closeUps().at(view - kFirstCloseUp))
+                                : geometry_.closedPosition());
+    world_.frame(0);
+
+    const std::string prefix = room_object::control(viewName(view), "");
+    std::vector<std::string> cramped;
+    for (const Reach& reach : measureReach(world_)) {
+        const std::string& name = reach.control->object().name();
+        if (name.starts_with(prefix) && std::min(reach.free.w, reach.free.h) < kSmallestTap) cramped.push_back(name);
+    }
+    return cramped;
+}
+
+}  // namespace doors

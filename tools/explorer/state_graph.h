@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <span>
+#include <unordered_map>
+
+#include "explorer/behaviour.h"
+
+namespace doors {
+
+/// Every state of a room that a player can reach, and the taps between them. The selection is no part of
+/// a state, since the item bar can always change it: it belongs to the tap. Nor is a close-up in which
+/// nothing can be done.
+class StateGraph {
+public:
+    using Index = std::uint32_t;
+
+    /// The flags, and the objects on which taps or clues depend.
+    struct Situation {
+        Flags flags;
+        Switches switches;
+
+        bool operator==(const Situation&) const = default;
+    };
+    struct State {
+        Index situation;
+        std::uint16_t stage;
+        std::uint16_t closeUp;
+        /// Counts from 1 into `endings`; 0 while still in the room.
+        std::uint8_t ending;
+    };
+    struct Move {
+        static constexpr std::uint16_t kSaveAndContinue = 0xffff;
+        static constexpr std::uint16_t kRetry = 0xfffe;
+
+        Index from;
+        Index to;
+        /// An index into RoomLab::taps, or one of the above.
+        std::uint16_t tap;
+        /// 0 for none.
+        std::uint8_t selectedItem;
+    };
+    struct Ending {
+        std::string scene;
+        bool earnsMark;
+    };
+
+    /// Searches the whole room. State 0 is a new game.
+    explicit StateGraph(RoomLab& lab);
+
+    const std::vector<State>& states() const { return states_; }
+    const std::vector<Move>& moves() const { return moves_; }
+    const std::vector<Ending>& endings() const { return endings_; }
+    std::size_t situationCount() const { return situations_.size(); }
+    const Flags& flagsAt(const State& state) const { return situations_[state.situation].value.flags; }
+    /// The lock that a tap checks, or null.
+    const LockLayout* lockCheckedBy(std::size_t tap) const;
+
+    /// For each view that showed, the first state at or from which it did.
+    const std::map<ViewId, Index>& viewsShown() const { return viewsShown_; }
+    /// The effects that the taps and the image switches were seen to have.
+    std::vector<const Effect*> effects() const;
+
+    /// A fault met on the way, by its key; with what is wrong, and the first state that shows it.
+    struct Flaw {
+        std::string message;
+        Index state;
+    };
+    const std::map<std::string, Flaw>& flaws() const { return flaws_; }
+
+private:
+    struct Clue {
+        ViewId view;
+        SwitchTest shownWhen;
+    };
+    struct TapInfo {
+        Behaviour behaviour;
+        const LockLayout* lock = nullptr;
+        std::uint64_t cluesNeeded = 0;
+        bool picksUp = false;
+    };
+    struct SituationInfo {
+        Situation value;
+        std::vector<Index> states;
+        std::uint64_t cluesSeen = 0;
+        /// By rank: the close-ups that have been looked into, and those in which something can be done.
+        std::uint64_t closeUpsKnown = 0;
+        std::uint64_t closeUpsUseful = 0;
+        /// The items whose close-up is worth opening, with that close-up.
+        std::optional<std::vector<std::pair<int, ViewId>>> openable;
+        std::optional<Index> continued;
+    };
+    struct Hash {
+        std::size_t operator()(const Situation& situation) const;
+    };
+
+    void prepareTaps();
+    void expand(Index state);
+    void follow(Index state, std::size_t tap);
+    void openItems(Index state);
+    Index continueFrom(Index state);
+    bool releaseLocks();
+    template <class Visit>
+    void forEachSelection(Index situation, std::size_t tap, Visit&& visit);
+
+    Index situationAfter(Index situation, const Effect& effect);
+    Index intern(const Situation& situation);
+    Index stateFor(const State& state);
+    bool isUseful(Index situation, ViewId closeUp);
+    void see(Index situation, ViewId view, Index from);
+    void notePassing(ViewId view, Index from) { viewsShown_.try_emplace(view, from); }
+    void noteFlaw(const std::string& key, const std::string& message, Index state);
+
+    RoomLab& lab_;
+    Behaviour start_;
+    Behaviour imageSwitches_;
+    std::deque<TapInfo> taps_;
+    std::vector<std::vector<std::size_t>> tapsOfView_;
+    std::vector<Clue> clues_;
+    Switches tracked_;
+    /// Per view: the objects that its taps depend on, and the settings of them that have been measured.
+    std::vector<Switches> layoutDependsOn_;
+    std::vector<std::vector<Switches>> layoutsMeasured_;
+    std::set<ViewId> menuCovered_;
+
+    std::deque<SituationInfo> situations_;
+    std::unordered_map<Situation, Index, Hash> situationIndex_;
+    std::vector<State> states_;
+    std::vector<Move> moves_;
+    std::vector<Ending> endings_;
+    /// Checks of locks whose clue has not been seen yet: the state, and the tap.
+    std::vector<std::pair<Index, std::size_t>> waiting_;
+    std::map<ViewId, Index> viewsShown_;
+    std::map<std::string, Flaw> flaws_;
+};
+
+}  // namespace doors

@@ -31,6 +31,14 @@ SceneObject* findActive(const Objects& objects, std::string_view name) {
     return nullptr;
 }
 
+void collectNamed(const Objects& objects, std::map<std::string, SceneObject*>& named) {
+    for (const auto& object : objects) {
+        if (!object->alive()) continue;
+        if (!object->name().empty()) named.emplace(object->name(), object.get());
+        collectNamed(object->children(), named);
+    }
+}
+
 }  // namespace
 
 World::World(Platform platform) : platform_(std::move(platform)), scenes_(platform_.assets) {}
@@ -203,6 +211,12 @@ void World::setPaused(bool paused) {
 
 SceneObject* World::findObject(std::string_view name) const {
     return findActive(roots_, name);
+}
+
+std::map<std::string, SceneObject*> World::objectsByName() const {
+    std::map<std::string, SceneObject*> named;
+    collectNamed(roots_, named);
+    return named;
 }
 
 Component* World::findComponent(std::string_view className) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,8 @@ public:
 
     /// The first active object of that name, or null.
     SceneObject* findObject(std::string_view name) const;
+    /// Every named object, active or not, for tools.
+    std::map<std::string, SceneObject*> objectsByName() const;
     /// The oldest component of that class on an active object, or null.
     Component* findComponent(std::string_view className) const;
     /// The objects without a parent. Those destroyed in this frame are still listed.

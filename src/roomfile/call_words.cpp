@@ -51,7 +51,8 @@ Data::Map CallWords::buttonFor(const Data::List& words, bool feedback) const {
             add(controller_->className() + "." + controllerMethod(word));
         }
     }
-    components.emplace_back("Button", Data::map({{"calls", Data::list(std::move(calls))}, {"feedback", feedback ? "true" : "false"}}));
+    components.emplace_back("Button", Data::map({{"calls", Data::list(std::move(calls))},
+                                                 {"feedback", feedback ? "true" : "false"}}));
     return components;
 }
 

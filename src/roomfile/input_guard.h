@@ -11,7 +11,9 @@ public:
     InputGuard() { field("shield", shield_); }
 
 private:
-    void onUpdate() override { shield_->setActive(world().schedule().hasDelayedCalls() || fader_->leaving()); }
+    void onUpdate() override {
+        shield_->setActive(world().schedule().hasDelayedCalls() || fader_->leaving());
+    }
 
     Ref<SceneObject> shield_;
     Singleton<FadeManager> fader_{*this};

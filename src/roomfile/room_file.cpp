@@ -18,7 +18,8 @@ public:
 
     void read() {
         const Data& source = file_.source;
-        source.allowOnly({"start", "stages", "closeups", "icons", "objects", "locks", "unbound", "exceptions"});
+        source.allowOnly(
+            {"start", "stages", "closeups", "icons", "objects", "locks", "unbound", "exceptions"});
         prepareDrawings();
         for (const auto& [name, data] : source["objects"].entries()) readObject(name, data);
         for (const bool isCloseUp : {false, true}) {
@@ -77,12 +78,13 @@ private:
         object.visible = data["layers"] || data["instead"] || data["sprite"];
         for (const Data& layer : data["layers"].items()) gateOf(layer).with.push_back(name);
         for (const Data& layer : data["instead"].items()) gateOf(layer).without.push_back(name);
-        if (data["sprite"]) std::tie(object.spriteStage, object.spriteLayer) = splitAtSlash(data["sprite"].text());
+        if (data["sprite"])
+            std::tie(object.spriteStage, object.spriteLayer) = splitAtSlash(data["sprite"].text());
     }
 
     Draft draftOf(const Data& data, bool isCloseUp, std::size_t depth) const {
-        data.allowOnly({"like", "drawing", "camera", "show", "hide", "taps", "back", "left", "right", "frames",
-                        "menu", "name"});
+        data.allowOnly({"like", "drawing", "camera", "show", "hide", "taps", "back", "left", "right",
+                        "frames", "menu", "name"});
         Draft draft;
         if (const Data like = data["like"]) {
             const Data views = section(isCloseUp);
@@ -129,7 +131,8 @@ private:
         if (camera.isList()) {
             const auto numbers = camera.items();
             if (numbers.size() != 3 || numbers[2].toFloat() <= 0) camera.fail("expected [x, y, width]");
-            return {numbers[0].toFloat(), numbers[1].toFloat(), numbers[2].toFloat(), numbers[2].toFloat() * aspect};
+            return {numbers[0].toFloat(), numbers[1].toFloat(), numbers[2].toFloat(),
+                    numbers[2].toFloat() * aspect};
         }
 
         if (!view.drawing->layerOf.contains(camera.text())) {
@@ -138,9 +141,12 @@ private:
         constexpr float kMargin = 1.35f;
         const Rect subject = graphics_.elementBox(view.file, camera.text());
         const Rect& bounds = view.drawing->bounds;
-        const float w = std::min({std::max(subject.w, subject.h / aspect) * kMargin, bounds.w, bounds.h / aspect});
+        const float w =
+            std::min({std::max(subject.w, subject.h / aspect) * kMargin, bounds.w, bounds.h / aspect});
         const float h = w * aspect;
-        const auto within = [](float value, float low, float high) { return std::max(low, std::min(value, high)); };
+        const auto within = [](float value, float low, float high) {
+            return std::max(low, std::min(value, high));
+        };
         return {within(subject.centre().x - w / 2, bounds.x, bounds.right() - w),
                 within(subject.centre().y - h / 2, bounds.y, bounds.bottom() - h), w, h};
     }

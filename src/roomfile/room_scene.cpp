@@ -58,10 +58,6 @@ std::string dialName(const LockLayout& lock, std::size_t dial) {
     return lock.className + ".Dial" + std::to_string(dial + 1);
 }
 
-std::string iconLayerName(int item, std::size_t layer) {
-    return "Icon" + std::to_string(item) + "_" + std::to_string(layer + 1);
-}
-
 class SceneWriter {
 public:
     SceneWriter(World& world, const RoomFile& file)
@@ -117,7 +113,8 @@ private:
 
     void describeCloseUp(const View& view, Data::Map& use) const {
         const auto closeUp = closeUpNamed(view.name);
-        if (!closeUp || !geometry_.hasCloseUp(*closeUp)) view.source.fail("this room has no close-up " + view.name);
+        if (!closeUp || !geometry_.hasCloseUp(*closeUp))
+            view.source.fail("this room has no close-up " + view.name);
         const Data key = view.settings.require("name");
         const Data caption = world_.scenes().file(file_.folder + "texts.yaml")["items"][key.text()];
         if (!caption) key.fail("texts.yaml has no item '" + key.text() + "'");
@@ -137,7 +134,8 @@ private:
         for (const auto& [name, object] : file_.objects) {
             if (object.spriteStage != view.name) continue;
             const auto sprite = std::ranges::find(layers, object.spriteLayer, &View::Layer::id);
-            if (sprite == layers.end()) object.source.fail("stage " + view.name + " does not show this layer");
+            if (sprite == layers.end())
+                object.source.fail("stage " + view.name + " does not show this layer");
             return {picture(layers.begin(), sprite), picture(sprite, sprite + 1, name),
                     picture(sprite + 1, layers.end())};
         }
@@ -164,7 +162,8 @@ private:
         object.emplace_back("name", room_object::control(view.name, element.text()));
         if (element.text() != "all") {
             object.emplace_back("when", toData(requireShown(view, element).gate));
-            object.emplace_back("rect", tapArea(view.toCanvas(elementBox(view, element.text())), view.viewport()));
+            object.emplace_back("rect",
+                                tapArea(view.toCanvas(elementBox(view, element.text())), view.viewport()));
         }
         return Data::map(std::move(object)).at(element);
     }
@@ -266,7 +265,7 @@ private:
         Data::Map slots;
         for (const auto& [item, looks] : file_.icons) {
             std::size_t layerCount = 0;
-            while (iconLooks && iconLooks->findField(iconLayerName(item, layerCount))) ++layerCount;
+            while (iconLooks && iconLooks->findField(room_object::iconLayer(item, layerCount))) ++layerCount;
             if (looks.size() != layerCount + 1) {
                 file_.source["icons"].fail("item " + std::to_string(item) + " needs " +
                                            std::to_string(layerCount + 1) + " looks under 'icons'");
@@ -274,9 +273,10 @@ private:
             Data::List objects;
             Gate gate;
             for (std::size_t i = 0; i < looks.size(); ++i) {
-                const std::string name = i < layerCount ? iconLayerName(item, i) : "";
-                objects.push_back(Data::map(
-                    {{"name", name}, {"when", toData(gate)}, {"Picture", pictureOf(looks[i], looks[i].layers)}}));
+                const std::string name = i < layerCount ? room_object::iconLayer(item, i) : "";
+                objects.push_back(Data::map({{"name", name},
+                                             {"when", toData(gate)},
+                                             {"Picture", pictureOf(looks[i], looks[i].layers)}}));
                 gate.without.push_back(name);
             }
             slots.emplace_back(std::to_string(item), Data::list(std::move(objects)));
@@ -299,7 +299,8 @@ private:
         Data::List objects;
         for (const auto& [name, object] : file_.objects) {
             if (!object.spriteStage.empty()) continue;
-            objects.push_back(Data::map({{"name", name}, {"active", object.startsActive ? "true" : "false"}}));
+            objects.push_back(
+                Data::map({{"name", name}, {"active", object.startsActive ? "true" : "false"}}));
         }
         return Data::list(std::move(objects));
     }
@@ -338,7 +339,8 @@ private:
             } else if (file_.objects.contains(prefix + name)) {
                 fields.emplace_back(name, prefix + name);
             } else {
-                file_.source["objects"].fail(prefix + name + " is neither under 'objects' nor in any 'frames'");
+                file_.source["objects"].fail(prefix + name +
+                                             " is neither under 'objects' nor in any 'frames'");
             }
         }
         return Data::map(std::move(fields));

@@ -13,11 +13,13 @@ void installRoomFiles(World& world);
 namespace room_object {
 inline constexpr const char* kStrip = "PanelRooms";
 inline constexpr const char* kItemPanel = "PanelItems";
-/// The parent of everything under `objects`.
-inline constexpr const char* kSwitches = "Switches";
 
 inline std::string view(const std::string& viewName) {
     return "View " + viewName;
+}
+/// `layer` counts from 0.
+inline std::string iconLayer(int item, std::size_t layer) {
+    return "Icon" + std::to_string(item) + "_" + std::to_string(layer + 1);
 }
 /// `element` is an element's id, or back, left or right.
 inline std::string control(const std::string& viewName, const std::string& element) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "explorer/state_graph.h"
+#include "explore/state_graph.h"
 
 namespace doors {
 

@@ -1,10 +1,10 @@
-#include "explorer/explore.h"
+#include "explore/explore.h"
 
 #include <regex>
 
-#include "explorer/paths.h"
+#include "explore/paths.h"
 #include "framework/room_names.h"
-#include "rooms/room_tables.h"
+#include "rooms/room_table.h"
 
 namespace doors {
 namespace {
@@ -65,7 +65,8 @@ private:
             if (isTap(*move)) {
                 const RoomLab::Tap& tap = lab_.taps()[move->tap];
                 const LockLayout* lock = graph_.lockCheckedBy(move->tap);
-                step = {tap.name, tap.calls, move->selectedItem, tap.view >= kFirstCloseUp, lock ? lock->className : ""};
+                step = {tap.name, tap.calls, move->selectedItem, tap.view >= kFirstCloseUp,
+                        lock ? lock->className : ""};
             }
             route.insert(route.begin(), std::move(step));
         }
@@ -142,7 +143,8 @@ private:
 
         std::size_t bit = 0;
         for (const auto& [name, object] : file_.objects) {
-            if (switched[bit++] && !object.visible) report("invisible:" + name, "switching this changes no layer");
+            if (switched[bit++] && !object.visible)
+                report("invisible:" + name, "switching this changes no layer");
         }
     }
 
@@ -155,8 +157,10 @@ private:
             if (!result_.routes.contains(scene)) result_.routes[scene] = routeTo(state);
         }
         for (const std::string& scene : world_.scenes().sceneNames()) {
-            if (!scene.starts_with(roomName(file_.room, "ending")) || result_.routes.contains(scene)) continue;
-            result_.findings.push_back({"unreachable:" + scene, "no taps lead to this ending; the longest way is",
+            if (!scene.starts_with(roomName(file_.room, "ending")) || result_.routes.contains(scene))
+                continue;
+            result_.findings.push_back({"unreachable:" + scene,
+                                        "no taps lead to this ending; the longest way is",
                                         routeTo(byTaps_.order.back())});
         }
         return !wins_.empty();
@@ -173,7 +177,8 @@ private:
             const Move* move = anyWay_.via[state];
             if (winning.reached[state] || !move || !winning.reached[move->from]) continue;
             if (!fatalTaps.insert(move->tap).second) continue;
-            result_.findings.push_back({"dead-end", "no clear mark can be earned after this", routeTo(state)});
+            result_.findings.push_back(
+                {"dead-end", "no clear mark can be earned after this", routeTo(state)});
         }
     }
 
@@ -209,7 +214,8 @@ private:
         };
         for (const LockLayout& lock : file_.locks) {
             if (lock.table->checkMethod.empty()) continue;
-            const auto without = forwards_.search({0}, [&](const Move& move) { return graph_.lockCheckedBy(move.tap) != &lock; });
+            const auto without = forwards_.search(
+                {0}, [&](const Move& move) { return graph_.lockCheckedBy(move.tap) != &lock; });
             if (endingsIn(without) == endingsIn(anyWay_)) {
                 report("needless-lock:" + lock.className, "every ending can be had without this lock");
             }

@@ -3,7 +3,7 @@
 #include <array>
 #include <deque>
 
-#include "explorer/room_lab.h"
+#include "explore/room_lab.h"
 
 namespace doors {
 

@@ -1,4 +1,4 @@
-#include "explorer/state_graph.h"
+#include "explore/state_graph.h"
 
 namespace doors {
 namespace {
@@ -46,7 +46,8 @@ void StateGraph::prepareTaps() {
         tapsOfView_[tap.view].push_back(taps_.size());
         layoutDependsOn_[tap.view] |= tap.shownWhen.with | tap.shownWhen.without;
         tracked_ |= layoutDependsOn_[tap.view];
-        taps_.push_back({Behaviour([this, &tap](const Flags& flags) { return lab_.observeTap(tap, flags); })});
+        taps_.push_back(
+            {Behaviour([this, &tap](const Flags& flags) { return lab_.observeTap(tap, flags); })});
         taps_.back().picksUp = std::ranges::any_of(tap.calls, [](const std::string& call) {
             return call.find(".Item") != std::string::npos && call.find("get") != std::string::npos;
         });
@@ -88,7 +89,8 @@ std::vector<const Effect*> StateGraph::effects() const {
 void StateGraph::expand(Index index) {
     const State state = states_[index];
     if (state.ending) {
-        if (!endings_[state.ending - 1].earnsMark) moves_.push_back({index, continueFrom(index), Move::kRetry});
+        if (!endings_[state.ending - 1].earnsMark)
+            moves_.push_back({index, continueFrom(index), Move::kRetry});
         return;
     }
 
@@ -119,7 +121,8 @@ void StateGraph::forEachSelection(Index situation, std::size_t tap, Visit&& visi
 void StateGraph::follow(Index index, std::size_t tap) {
     const State from = states_[index];
     forEachSelection(from.situation, tap, [&](int item, const Effect& effect) {
-        State to{situationAfter(from.situation, effect), static_cast<std::uint16_t>(effect.stage.value_or(from.stage)),
+        State to{situationAfter(from.situation, effect),
+                 static_cast<std::uint16_t>(effect.stage.value_or(from.stage)),
                  static_cast<std::uint16_t>(effect.closeUp.value_or(from.closeUp))};
         // What shows only on the way to another situation cannot be looked at again, so it is no clue.
         const auto glimpse = [&](ViewId view) {
@@ -127,8 +130,10 @@ void StateGraph::follow(Index index, std::size_t tap) {
         };
         for (const ViewId stage : effect.passed) glimpse(stage);
 
-        if (taps_[tap].picksUp && effect.closeUp.value_or(kNoView) != kNoView && to.situation == from.situation) {
-            noteFlaw("repeated:" + lab_.taps()[tap].name, "this picks up an item that was already taken", index);
+        if (taps_[tap].picksUp && effect.closeUp.value_or(kNoView) != kNoView &&
+            to.situation == from.situation) {
+            noteFlaw("repeated:" + lab_.taps()[tap].name, "this picks up an item that was already taken",
+                     index);
         }
         if (!effect.ending.empty()) {
             auto known = std::ranges::find(endings_, effect.ending, &Ending::scene);
@@ -138,7 +143,9 @@ void StateGraph::follow(Index index, std::size_t tap) {
             glimpse(std::exchange(to.closeUp, kNoView));
         }
         const Index target = stateFor(to);
-        if (target != index) moves_.push_back({index, target, static_cast<std::uint16_t>(tap), static_cast<std::uint8_t>(item)});
+        if (target != index)
+            moves_.push_back(
+                {index, target, static_cast<std::uint16_t>(tap), static_cast<std::uint8_t>(item)});
     });
 }
 
@@ -150,7 +157,8 @@ void StateGraph::openItems(Index index) {
         forEachSelection(from.situation, kOpenItemTap, [&](int item, const Effect& effect) {
             if (item == 0) return;
             if (!effect.closeUp) {
-                return noteFlaw("no-close-up:" + std::to_string(item), "this item is in the bar but will not open", index);
+                return noteFlaw("no-close-up:" + std::to_string(item),
+                                "this item is in the bar but will not open", index);
             }
             see(from.situation, *effect.closeUp, index);
             if (isUseful(from.situation, *effect.closeUp)) info.openable->emplace_back(item, *effect.closeUp);
@@ -167,7 +175,8 @@ StateGraph::Index StateGraph::continueFrom(Index index) {
     SituationInfo& info = situations_[situation];
     if (!info.continued) {
         const Effect& start = start_.under(info.value.flags).effect;
-        info.continued = stateFor({situationAfter(situation, start), static_cast<std::uint16_t>(*start.stage)});
+        info.continued =
+            stateFor({situationAfter(situation, start), static_cast<std::uint16_t>(*start.stage)});
     }
     return *info.continued;
 }
@@ -175,7 +184,8 @@ StateGraph::Index StateGraph::continueFrom(Index index) {
 /// Lets the player check each lock whose whole clue can be seen in the same situation.
 bool StateGraph::releaseLocks() {
     const auto released = std::ranges::partition(waiting_, [this](const auto& check) {
-        return (taps_[check.second].cluesNeeded & ~situations_[states_[check.first].situation].cluesSeen) != 0;
+        return (taps_[check.second].cluesNeeded & ~situations_[states_[check.first].situation].cluesSeen) !=
+               0;
     });
     const std::vector checks(released.begin(), released.end());
     waiting_.erase(released.begin(), released.end());
@@ -183,9 +193,11 @@ bool StateGraph::releaseLocks() {
     for (const auto& [state, tap] : checks) {
         const LockLayout& lock = *taps_[tap].lock;
         const Flags& flags = flagsAt(states_[state]);
-        const bool isReady = std::ranges::all_of(lock.table->flagsNeeded(), [&](int flag) { return flags[flag]; });
+        const bool isReady =
+            std::ranges::all_of(lock.table->flagsNeeded(), [&](int flag) { return flags[flag]; });
         if (!isReady && !lock.clues.empty()) {
-            noteFlaw("refuses:" + lock.className, "its clue can be seen, yet it refuses the combination", state);
+            noteFlaw("refuses:" + lock.className, "its clue can be seen, yet it refuses the combination",
+                     state);
         }
         follow(state, tap);
     }
@@ -205,7 +217,8 @@ StateGraph::Index StateGraph::situationAfter(Index situation, const Effect& effe
 }
 
 StateGraph::Index StateGraph::intern(const Situation& situation) {
-    const auto [place, isNew] = situationIndex_.try_emplace(situation, static_cast<Index>(situations_.size()));
+    const auto [place, isNew] =
+        situationIndex_.try_emplace(situation, static_cast<Index>(situations_.size()));
     if (isNew) situations_.push_back({situation});
     return place->second;
 }
@@ -214,7 +227,8 @@ StateGraph::Index StateGraph::stateFor(const State& state) {
     std::vector<Index>& known = situations_[state.situation].states;
     for (const Index index : known) {
         const State& other = states_[index];
-        if (other.stage == state.stage && other.closeUp == state.closeUp && other.ending == state.ending) return index;
+        if (other.stage == state.stage && other.closeUp == state.closeUp && other.ending == state.ending)
+            return index;
     }
     const auto index = static_cast<Index>(states_.size());
     known.push_back(index);
@@ -237,7 +251,8 @@ bool StateGraph::isUseful(Index situation, ViewId closeUp) {
         }
         forEachSelection(situation, tap, [&](int, const Effect& effect) {
             const ViewId next = effect.closeUp.value_or(kNoView);
-            const bool movesOn = effect.stage || !effect.ending.empty() || (next != kNoView && next != closeUp);
+            const bool movesOn =
+                effect.stage || !effect.ending.empty() || (next != kNoView && next != closeUp);
             if (movesOn || situationAfter(situation, effect) != situation) info.closeUpsUseful |= bit;
         });
     }
@@ -247,7 +262,8 @@ bool StateGraph::isUseful(Index situation, ViewId closeUp) {
 void StateGraph::see(Index situation, ViewId view, Index from) {
     SituationInfo& info = situations_[situation];
     for (std::size_t i = 0; i < clues_.size(); ++i) {
-        if (clues_[i].view == view && clues_[i].shownWhen.holds(info.value.switches)) info.cluesSeen |= 1ull << i;
+        if (clues_[i].view == view && clues_[i].shownWhen.holds(info.value.switches))
+            info.cluesSeen |= 1ull << i;
     }
 
     const Switches layout = info.value.switches & layoutDependsOn_[view];

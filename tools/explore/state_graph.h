@@ -5,7 +5,7 @@
 #include <span>
 #include <unordered_map>
 
-#include "explorer/behaviour.h"
+#include "explore/behaviour.h"
 
 namespace doors {
 

@@ -1,4 +1,4 @@
-#include "explorer/paths.h"
+#include "explore/paths.h"
 
 #include <numeric>
 
@@ -15,7 +15,8 @@ Paths::Paths(const StateGraph& graph, Direction direction)
     for (auto i = static_cast<Index>(moves_.size()); i-- > 0;) sorted_[--first_[moves_[i].*source_]] = i;
 }
 
-Paths::Tree Paths::search(const std::vector<Index>& roots, const std::function<bool(const Move&)>& allowed) const {
+Paths::Tree Paths::search(const std::vector<Index>& roots,
+                          const std::function<bool(const Move&)>& allowed) const {
     const std::size_t stateCount = first_.size() - 1;
     Tree tree{roots, std::vector<bool>(stateCount), std::vector<const Move*>(stateCount)};
     for (const Index root : roots) tree.reached[root] = true;

@@ -1,4 +1,4 @@
-#include "explorer/behaviour.h"
+#include "explore/behaviour.h"
 
 namespace doors {
 

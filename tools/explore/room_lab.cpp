@@ -1,10 +1,11 @@
-#include "explorer/room_lab.h"
+#include "explore/room_lab.h"
 
 #include "engine/reach.h"
 #include "engine/widgets/button.h"
 #include "framework/audio_manager.h"
 #include "framework/fade_manager.h"
 #include "framework/room_names.h"
+#include "posing/posing.h"
 #include "roomfile/call_words.h"
 #include "roomfile/room_scene.h"
 
@@ -15,11 +16,6 @@ namespace {
 constexpr double kLongFrame = 0.25;
 /// Between two views: a panel found here afterwards was not moved.
 constexpr Vec2 kUnmoved{1, 1};
-
-void indexTree(SceneObject& object, std::map<std::string, SceneObject*>& index) {
-    index[object.name()] = &object;
-    for (const auto& child : object.children()) indexTree(*child, index);
-}
 
 bool isSelectedFlag(int flag) {
     return flag > kItemCount && flag <= 2 * kItemCount;
@@ -90,7 +86,8 @@ ViewId RoomLab::viewId(const std::string& name) const {
 }
 
 std::string RoomLab::viewName(ViewId view) const {
-    return view < kFirstCloseUp ? std::to_string(view) : nameOf(geometry_.closeUps().at(view - kFirstCloseUp));
+    return view < kFirstCloseUp ? std::to_string(view)
+                                : nameOf(geometry_.closeUps().at(view - kFirstCloseUp));
 }
 
 SwitchTest RoomLab::testOf(const Gate& gate) const {
@@ -113,20 +110,14 @@ void RoomLab::load() {
     }
     world_.frame(0);
 
-    objects_.clear();
-    for (const char* root : {room_object::kStrip, room_object::kItemPanel, room_object::kSwitches, "OpenItem"}) {
-        indexTree(*world_.findObject(root), objects_);
-    }
+    objects_ = world_.objectsByName();
     switches_.clear();
     for (const auto& entry : file_.objects) switches_.push_back(objects_.at(entry.first));
 }
 
 /// Puts the first-visit windows away and turns the dials.
 void RoomLab::settle() {
-    if (Component* windows = world_.findComponent(roomClass("MovesWindowNo", file_.room))) {
-        windows->call("CloseStory");
-        windows->call("CloseHowtoplay");
-    }
+    putWindowsAway(world_, file_.room);
     for (const LockLayout& lock : file_.locks) {
         const LockTable& table = *lock.table;
         for (int dial = 0; dial < std::ssize(table.combination); ++dial) {
@@ -135,7 +126,6 @@ void RoomLab::settle() {
             }
         }
     }
-    world_.frame(1);
 }
 
 void RoomLab::listTaps() {
@@ -150,9 +140,9 @@ void RoomLab::listTaps() {
     };
     add(*objects_.at("OpenItem"), kNoView);
     for (const View& view : file_.views) {
-        std::map<std::string, SceneObject*> inView;
-        indexTree(*objects_.at(room_object::view(view.name)), inView);
-        for (const auto& entry : inView) add(*entry.second, viewId(view.name));
+        for (const auto& [name, object] : objects_) {
+            if (name.starts_with(room_object::control(view.name, ""))) add(*object, viewId(view.name));
+        }
     }
 }
 
@@ -241,7 +231,8 @@ void RoomLab::runOut(Effect& effect) {
 }
 
 void RoomLab::runCall(const Call& call, Recorder& recorder) {
-    const auto sequence = call.component ? std::ranges::find(sequences_, call.component->className()) : sequences_.end();
+    const auto sequence =
+        call.component ? std::ranges::find(sequences_, call.component->className()) : sequences_.end();
     if (sequence != sequences_.end()) {
         const int gone = FlagStore::kRoomFlagCount + static_cast<int>(sequence - sequences_.begin());
         recorder.dependOn(gone);
@@ -271,7 +262,8 @@ Trace RoomLab::observeTap(const Tap& tap, const Flags& flags) {
 Trace RoomLab::observeStart(const Flags& flags) {
     Trace trace = observe(flags, [this](Recorder&) { load(); });
     settle();
-    for (std::size_t i = 0; i < sequences_.size(); ++i) trace.effect.cleared.set(FlagStore::kRoomFlagCount + i);
+    for (std::size_t i = 0; i < sequences_.size(); ++i)
+        trace.effect.cleared.set(FlagStore::kRoomFlagCount + i);
     return trace;
 }
 
@@ -284,19 +276,16 @@ Trace RoomLab::observeSwitches(const Flags& flags) {
 }
 
 std::vector<std::string> RoomLab::crampedTaps(ViewId view, const Switches& switches) {
-    const bool isCloseUp = view >= kFirstCloseUp;
     setSwitches(switches);
-    objects_.at(room_object::kStrip)->setPosition(geometry_.stagePosition(isCloseUp ? 1 : view));
-    objects_.at(room_object::kItemPanel)
-        ->setPosition(isCloseUp ? geometry_.closeUpPosition(geometry_.closeUps().at(view - kFirstCloseUp))
-                                : geometry_.closedPosition());
+    showView(world_, file_.room, viewName(view));
     world_.frame(0);
 
     const std::string prefix = room_object::control(viewName(view), "");
     std::vector<std::string> cramped;
     for (const Reach& reach : measureReach(world_)) {
         const std::string& name = reach.control->object().name();
-        if (name.starts_with(prefix) && std::min(reach.free.w, reach.free.h) < kSmallestTap) cramped.push_back(name);
+        if (name.starts_with(prefix) && std::min(reach.free.w, reach.free.h) < kSmallestTap)
+            cramped.push_back(name);
     }
     return cramped;
 }

@@ -231,6 +231,9 @@ void RoomLab::runOut(Effect& effect) {
 }
 
 void RoomLab::runCall(const Call& call, Recorder& recorder) {
+    // Turning a dial would spoil the combination, and changes nothing else.
+    if (call.method.starts_with("PushBotton")) return recorder.trace.effect.acted.push_back(call.label);
+
     const auto sequence =
         call.component ? std::ranges::find(sequences_, call.component->className()) : sequences_.end();
     if (sequence != sequences_.end()) {

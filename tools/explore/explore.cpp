@@ -86,9 +86,14 @@ private:
     }
 
     void checkViews() {
-        for (const auto& [view, state] : graph_.viewsShown()) {
+        for (const auto& [view, sighting] : graph_.viewsShown()) {
             const std::string name = lab_.viewName(view);
-            if (!file_.findView(name)) reportAt("undrawn:" + name, "this view shows but is not drawn", state);
+            if (!file_.findView(name))
+                reportAt("undrawn:" + name, "this view shows but is not drawn", sighting.state);
+            std::vector<int>& flags = result_.firstSights[name];
+            for (int flag = 0; flag < FlagStore::kRoomFlagCount; ++flag) {
+                if (sighting.flags[flag]) flags.push_back(flag);
+            }
         }
 
         // A stage at which the player can stay needs an arrow, unless the game can be ended from it.

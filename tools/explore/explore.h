@@ -37,6 +37,8 @@ struct Exploration {
     std::size_t states = 0;
     /// By ending scene, the shortest way there from a new game.
     std::map<std::string, Route> routes;
+    /// By view, the flags that are set when it first shows.
+    std::map<std::string, std::vector<int>> firstSights;
     std::vector<Finding> findings;
 };
 

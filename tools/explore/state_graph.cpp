@@ -126,7 +126,8 @@ void StateGraph::follow(Index index, std::size_t tap) {
                  static_cast<std::uint16_t>(effect.closeUp.value_or(from.closeUp))};
         // What shows only on the way to another situation cannot be looked at again, so it is no clue.
         const auto glimpse = [&](ViewId view) {
-            to.situation == from.situation ? see(to.situation, view, index) : notePassing(view, index);
+            to.situation == from.situation ? see(to.situation, view, index)
+                                           : noteShown(to.situation, view, index);
         };
         for (const ViewId stage : effect.passed) glimpse(stage);
 
@@ -269,10 +270,14 @@ void StateGraph::see(Index situation, ViewId view, Index from) {
     const Switches layout = info.value.switches & layoutDependsOn_[view];
     if (std::ranges::count(layoutsMeasured_[view], layout) > 0) return;
     layoutsMeasured_[view].push_back(layout);
-    notePassing(view, from);
+    noteShown(situation, view, from);
     for (const std::string& tap : lab_.crampedTaps(view, layout)) {
         noteFlaw("cramped:" + tap, "the taps and arrows above this one leave it no free 130 x 130", from);
     }
+}
+
+void StateGraph::noteShown(Index situation, ViewId view, Index from) {
+    viewsShown_.try_emplace(view, Sighting{from, situations_[situation].value.flags});
 }
 
 void StateGraph::noteFlaw(const std::string& key, const std::string& message, Index state) {

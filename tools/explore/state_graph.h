@@ -57,8 +57,12 @@ public:
     /// The lock that a tap checks, or null.
     const LockLayout* lockCheckedBy(std::size_t tap) const;
 
-    /// For each view that showed, the first state at or from which it did.
-    const std::map<ViewId, Index>& viewsShown() const { return viewsShown_; }
+    /// When a view first showed: the state at or from which it did, and the flags under which.
+    struct Sighting {
+        Index state;
+        Flags flags;
+    };
+    const std::map<ViewId, Sighting>& viewsShown() const { return viewsShown_; }
     /// The effects that the taps and the image switches were seen to have.
     std::vector<const Effect*> effects() const;
 
@@ -109,7 +113,7 @@ private:
     Index stateFor(const State& state);
     bool isUseful(Index situation, ViewId closeUp);
     void see(Index situation, ViewId view, Index from);
-    void notePassing(ViewId view, Index from) { viewsShown_.try_emplace(view, from); }
+    void noteShown(Index situation, ViewId view, Index from);
     void noteFlaw(const std::string& key, const std::string& message, Index state);
 
     RoomLab& lab_;
@@ -131,7 +135,7 @@ private:
     std::vector<Ending> endings_;
     /// Checks of locks whose clue has not been seen yet: the state, and the tap.
     std::vector<std::pair<Index, std::size_t>> waiting_;
-    std::map<ViewId, Index> viewsShown_;
+    std::map<ViewId, Sighting> viewsShown_;
     std::map<std::string, Flaw> flaws_;
 };
 

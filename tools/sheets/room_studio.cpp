@@ -1,5 +1,6 @@
 #include "sheets/room_studio.h"
 
+#include "explore/explore.h"
 #include "framework/flag_store.h"
 #include "framework/room_names.h"
 #include "posing/posing.h"
@@ -7,9 +8,11 @@
 
 namespace doors {
 
-RoomStudio::RoomStudio(HeadlessGame& game, int room, const std::vector<int>& flags)
-    : world_(game.world), file_(RoomFile::load(game.world, room)) {
-    for (const int flag : flags) FlagStore::Instance(world_, flagStoreClass(room))->set(flag);
+RoomStudio::RoomStudio(HeadlessGame& game, int room, std::vector<int> moreFlags)
+    : world_(game.world),
+      file_(RoomFile::load(game.world, room)),
+      firstSights_(exploreRoom(game.world, room).firstSights),
+      moreFlags_(std::move(moreFlags)) {
     const std::string scene = roomName(room, "room1");
     world_.replaceScene(scene, world_.scenes().describe(scene));
     game.step();
@@ -17,20 +20,23 @@ RoomStudio::RoomStudio(HeadlessGame& game, int room, const std::vector<int>& fla
     objects_ = world_.objectsByName();
 }
 
+void RoomStudio::applyFlagsOf(const View& view) {
+    FlagStore& store = *FlagStore::Instance(world_, flagStoreClass(file_.room));
+    store.ResetFlags();
+    for (const int flag : firstSights_[view.name]) store.set(flag);
+    for (const int flag : moreFlags_) store.set(flag);
+    for (const auto& [name, object] : file_.objects) objects_.at(name)->setActive(object.startsActive);
+    world_.frame(0);
+}
+
 Tile RoomStudio::take(const View& view, const std::string& label, const Gate& gate) {
-    std::vector<std::pair<SceneObject*, bool>> before;
-    for (const bool active : {true, false}) {
-        for (const std::string& name : active ? gate.with : gate.without) {
-            SceneObject* object = objects_.at(name);
-            before.emplace_back(object, object->active());
-            object->setActive(active);
-        }
-    }
+    applyFlagsOf(view);
+    for (const std::string& name : gate.with) objects_.at(name)->setActive(true);
+    for (const std::string& name : gate.without) objects_.at(name)->setActive(false);
     showView(world_, file_.room, view.name);
 
     Tile tile{label, world_.picture(), kStageRect};
     if (outlineTaps_) addOutlines(tile.frame, view);
-    for (const auto& [object, active] : before) object->setActive(active);
     return tile;
 }
 

@@ -16,8 +16,9 @@ using Tiles = std::vector<Tile>;
 /// Poses a room's real scene and takes its pictures.
 class RoomStudio {
 public:
-    /// Objects start as the image switches leave them under `flags`. Throws DataError.
-    RoomStudio(HeadlessGame& game, int room, const std::vector<int>& flags);
+    /// Each view is posed under the flags with which a player first sees it, and `moreFlags`.
+    /// Throws DataError.
+    RoomStudio(HeadlessGame& game, int room, std::vector<int> moreFlags);
 
     const RoomFile& file() const { return file_; }
     void outlineTaps(bool outline) { outlineTaps_ = outline; }
@@ -29,11 +30,14 @@ public:
     Tiles faces(const LockLayout& lock);
 
 private:
+    void applyFlagsOf(const View& view);
     Tile take(const View& view, const std::string& label, const Gate& gate);
     void addOutlines(DrawList& frame, const View& view) const;
 
     World& world_;
     RoomFile file_;
+    std::map<std::string, std::vector<int>> firstSights_;
+    std::vector<int> moreFlags_;
     std::map<std::string, SceneObject*> objects_;
     bool outlineTaps_ = false;
 };

@@ -97,7 +97,7 @@ private:
         for (const LockLayout& lock : file_.locks) addLockTaps(view, lock, content);
         addArrows(view, content);
 
-        Data::Map use{{"name", room_object::view(view.name)}, {"content", Data::list(std::move(content))}};
+        Data::Map use{{"name", view.name}, {"content", Data::list(std::move(content))}};
         view.isCloseUp ? describeCloseUp(view, use) : describeStage(view, use);
         return Data::map(std::move(use)).at(view.source);
     }

@@ -14,9 +14,6 @@ namespace room_object {
 inline constexpr const char* kStrip = "PanelRooms";
 inline constexpr const char* kItemPanel = "PanelItems";
 
-inline std::string view(const std::string& viewName) {
-    return "View " + viewName;
-}
 /// `layer` counts from 0.
 inline std::string iconLayer(int item, std::size_t layer) {
     return "Icon" + std::to_string(item) + "_" + std::to_string(layer + 1);

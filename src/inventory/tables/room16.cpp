@@ -76,6 +76,7 @@ Handlers closeUpChoices() {
             when({93, no(94)}, {closeUp(7, 1)}),
             when({93, 94},     {closeUp(7, 2)}),
         }},
+        // The item returns to its first look twice along the way.
         {"OpenItem8", {
             when({95, no(110), no(111), no(97), no(135), no(112), no(139), no(107)}, {closeUp(8, 1)}),
             when({95, 110, no(111), no(97), no(135), no(112), no(139), no(107)},     {closeUp(8, 2)}),

@@ -18,6 +18,7 @@ Handlers looks() {
             when({81}, {hide("Icon2_1")}),
             otherwise( {show("Icon2_1")}),
         }},
+        // No18Amime4 sets flag 132, which gives the item its first look back.
         {"ITEM3_1", {
             when({132}, {show("Icon3_1")}),
             when({106}, {hide("Icon3_1")}),

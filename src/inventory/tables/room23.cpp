@@ -31,6 +31,7 @@ Handlers closeUpChoices() {
         }},
         {"OpenItem4", {when({83}, {closeUp(4, 1)})}},
         {"OpenItem5", {when({84}, {closeUp(5, 1)})}},
+        // Flag 79 is item 1's: item 6's close-up changes with it, but not its icon.
         {"OpenItem6", {
             when({85, no(79)}, {closeUp(6, 1)}),
             when({85, 79},     {closeUp(6, 3)}),

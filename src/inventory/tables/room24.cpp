@@ -33,6 +33,7 @@ Handlers closeUpChoices() {
             when({84, no(85)}, {closeUp(6, 1)}),
             when({84, 85},     {closeUp(6, 2)}),
         }},
+        // Flag 90 is item 10's pick-up flag.
         {"OpenItem7", {
             when({86, no(104), no(90)}, {closeUp(7, 1)}),
             when({86, 104, no(90)},     {closeUp(7, 2)}),

@@ -61,6 +61,7 @@ Handlers closeUpChoices() {
             when({92, no(107)}, {closeUp(9, 1)}),
             when({92, 107},     {closeUp(9, 2)}),
         }},
+        // Flag 83 is item 3's pick-up flag.
         {"OpenItem10", {
             when({93, no(83), no(94), no(95)}, {closeUp(10, 1)}),
             when({93, 83, no(94), no(95)},     {closeUp(10, 2)}),

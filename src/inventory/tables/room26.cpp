@@ -13,6 +13,7 @@ Fields layers() {
 
 Handlers looks() {
     return {
+        // Here one method holds the rules of all of an item's layers.
         {"ITEM01", {when({79}, {hide("Icon1_1")})}},
         {"ITEM01", {when({79, 104}, {hide("Icon1_2")})}},
         {"ITEM01", {when({80}, {hide("Icon1_3")})}},
@@ -39,6 +40,7 @@ Handlers closeUpChoices() {
             when({78, 79, 104, no(80)},         {closeUp(1, 3)}),
             when({78, 79, 104, 80},             {closeUp(1, 4)}),
         }},
+        // Flags 83 and 84 are alternatives, not steps.
         {"OpenItem2", {
             when({81, no(105), no(82), no(83), no(84)}, {closeUp(2, 1)}),
             when({81, 105, no(82), no(83), no(84)},     {closeUp(2, 2)}),

@@ -23,6 +23,7 @@ Handlers closeUpChoices() {
 
 }  // namespace
 
+// Every item has one look, so there are no icon layers.
 InventoryTable room28() {
     return {
         .closeUpChoices = closeUpChoices(),

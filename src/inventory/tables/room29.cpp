@@ -22,6 +22,7 @@ Handlers looks() {
 
 Handlers closeUpChoices() {
     return {
+        // The open methods are named differently here.
         {"Item1Open", {
             when({78, no(79), no(80), no(81)}, {closeUp(1, 1)}),
             when({78, 79, no(80), no(81)},     {closeUp(1, 2)}),

@@ -41,6 +41,7 @@ Handlers closeUpChoices() {
         }},
         {"OpenItem4", {when({83}, {closeUp(4, 1)})}},
         {"OpenItem5", {when({84}, {closeUp(5, 1)})}},
+        // Flag 83 is item 4's pick-up flag.
         {"OpenItem6", {
             when({85, no(108), no(83)}, {closeUp(6, 1)}),
             when({85, 108, no(83)},     {closeUp(6, 2)}),

@@ -1,5 +1,8 @@
 #pragma once
 
+// One file per room defines these, in the vocabulary of framework/rules.h.
+// A state that no close-up choice covers opens nothing, on purpose.
+
 #include "inventory/inventory_table.h"
 
 namespace doors::inventory_tables {

@@ -8,6 +8,7 @@ using namespace rule;
 
 std::vector<LockTable> locks() {
     return {
+        // Shows no stage: the flag opens the way for Idou12no16.
         {
             .className = "No16box1Answer",
             .dials = dials(12, {0, 1}),
@@ -15,6 +16,7 @@ std::vector<LockTable> locks() {
             .guard = {no(120)},
             .success = {sound(4), set(120)},
         },
+        // Refuses from the moment that item 2 is taken in its fourth look.
         {
             .className = "No16box2Answer",
             .dials = dials(4, {0, 9}),
@@ -36,6 +38,7 @@ std::vector<LockTable> locks() {
             .success = {sound(4), stage(173)},
             .stageMethods = {173},
         },
+        // No dials: it opens once items 7, 4 and 10 are in place.
         {
             .className = "No16box5Answer",
             .guard = {144, 145, 146},

@@ -8,6 +8,7 @@ using namespace rule;
 
 std::vector<LockTable> locks() {
     return {
+        // The first three only cycle a picture; nothing reads their values.
         {
             .className = "No17JitensyaNumber",
             .objects = {},

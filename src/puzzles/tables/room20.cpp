@@ -60,6 +60,7 @@ std::vector<SequenceTable> sequences() {
 
 std::vector<StageHopTable> stageHops() {
     return {
+        // The colour doors, from stage 21 onwards and back to it.
         {
             .className = "No20Amime1",
             .stageMethods = {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32},

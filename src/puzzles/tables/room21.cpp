@@ -21,6 +21,7 @@ std::vector<LockTable> locks() {
             .guard = {108},
             .success = {sound(4), stage(40)},
         },
+        // Launches the rocket, which is the room's second ending. The scene changes while it still rises.
         {
             .className = "No21box3Answer",
             .objects = {"PanelRooms", "ROKET"},
@@ -36,6 +37,7 @@ std::vector<LockTable> locks() {
 
 std::vector<StageHopTable> stageHops() {
     return {
+        // A seesaw path that reaches its far end, stage 13, only once.
         {
             .className = "No21siso",
             .stageMethods = {5, 6, 7, 8, 9, 10, 11, 12, 13},

@@ -78,6 +78,7 @@ std::vector<SequenceTable> sequences() {
                 },
             },
         },
+        // This and the next can be replayed. Each sets the flag that a lock waits for.
         {
             .className = "No22Amime3",
             .objects = {series("Box", 1, 4)},

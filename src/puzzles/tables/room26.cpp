@@ -41,6 +41,7 @@ std::vector<LockTable> locks() {
             .guard = {128},
             .success = {sound(4), stage(106)},
         },
+        // Each dial has pictures of its own, and so a band of its own.
         {
             .className = "No26kinkoAnswer",
             .dials = {{12, 23}, {0, 11}},
@@ -53,6 +54,7 @@ std::vector<LockTable> locks() {
 
 std::vector<SequenceTable> sequences() {
     return {
+        // Both sequences destroy themselves, so arming them again does nothing.
         {
             .className = "No26Amime1",
             .objects = {series("mo", 1, 4)},

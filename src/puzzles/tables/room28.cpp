@@ -35,6 +35,7 @@ std::vector<LockTable> locks() {
             .guard = {81},
             .success = {sound(4), stage(81)},
         },
+        // Each dial has four pictures of its own.
         {
             .className = "No28box5Answer",
             .dials = {{0, 3}, {4, 7}, {8, 11}, {12, 15}, {16, 19}, {20, 23}, {24, 27}, {28, 31}, {32, 35}},

@@ -15,6 +15,7 @@ std::vector<LockTable> locks() {
             .guard = {107},
             .success = {sound(4), stage(12)},
         },
+        // Each dial has ten pictures of its own.
         {
             .className = "No29box2Answer",
             .dials = {{0, 9}, {10, 19}, {20, 29}},

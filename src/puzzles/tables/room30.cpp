@@ -48,6 +48,7 @@ std::vector<SequenceTable> sequences() {
                 },
             },
         },
+        // The only step that shows an object instead of hiding one.
         {
             .className = "No30Anime2",
             .objects = {"Kemuri"},

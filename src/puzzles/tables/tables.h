@@ -1,5 +1,8 @@
 #pragma once
 
+// One file per room defines these, in the vocabulary of framework/rules.h.
+// A lock or sequence whose guard needs a flag clear that it sets itself acts only once.
+
 #include "puzzles/puzzle_tables.h"
 
 namespace doors::puzzle_tables {

@@ -8,6 +8,7 @@ using namespace rule;
 
 Clauses onStart() {
     return {
+        // Flags 74 to 76 record how far the player has come, so that a continued game opens there.
         when({74, 75, 76},             {stage(160)}),
         when({74, 75, no(76)},         {stage(129)}),
         when({74, no(75), no(76)},     {stage(87)}),
@@ -192,6 +193,7 @@ Handlers moves() {
 
 Handlers fixtures() {
     return {
+        // Opens once, and arms No16Anime3 as it does.
         {"LRbox1no16", {
             whenAny({no(121), 127}, {sound(7), stage(75)}),
             otherwise(              {set(127), set(128), sound(7), sound(4), stage(81)}),
@@ -229,6 +231,7 @@ Handlers uses() {
         }},
         {"Item3use1no16", {when({13, 85, 113}, {clear(113), set(117), sound(16), stage(27)})}},
         {"Item3use2no16", {when({13, 85, no(113), no(117)}, {set(113), sound(1), closeUp(3, 2)})}},
+        // The second clause takes the item back, and needs no selection.
         {"Item3use3no16", {
             when({13, 85, no(102), no(82)}, {set(102), set(23), clear(13), hideFrame(3), sound(19)}),
             when({85, 102, 82},             {clear(23), clear(102), sound(1), closeUp(3, 1)}),
@@ -276,6 +279,7 @@ Handlers uses() {
             when({18, 95, 107}, {set(152), set(28), clear(18), sound(4), hideFrame(8), stage(192)}),
         }},
         {"Item8use5no16", {when({18, 95, no(135), 97}, {set(135), set(113), sound(1), closeUp(3, 2)})}},
+        // Nothing sets flag 126.
         {"Item9use1no16", {
             when({19, 96, no(122)}, {set(122), set(29), clear(19), sound(22), hideFrame(9), stage(65)}),
             when({19, 90, no(126)}, {set(125), set(29), clear(19), sound(11), hideFrame(9)}),
@@ -285,6 +289,7 @@ Handlers uses() {
             when({19, 98, no(132)}, {set(131), sound(27), stage(105)}),
             when({19, 98, 132},     {set(131), sound(27), sound(28), stage(106)}),
         }},
+        // The second clause uses up item 5, not item 10.
         {"Item10use1no16", {
             when({20, 99, no(100), no(101), no(110)}, {set(110), set(30), clear(20), hideFrame(10), sound(1),
                                                        closeUp(8, 2)}),
@@ -344,6 +349,7 @@ Handlers switches() {
             when({102}, {hide("Kesi5")}),
             otherwise(  {show("Kesi5")}),
         }},
+        // Switches nothing, and there is no Kesi6.
         {"Del5No16", {}},
         {"Del6No16", {when({120}, {hide("Kesi7")})}},
         {"Del7No16", {when({121}, {hide("Kesi8"), hide("Kesi9"), hide("Kesi10")})}},

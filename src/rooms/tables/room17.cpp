@@ -8,6 +8,7 @@ using namespace rule;
 
 Clauses onStart() {
     return {
+        // Shows again what Item8use1no17 showed.
         when({112}, {show("kesu1"), show("kesu2")}),
     };
 }
@@ -128,6 +129,7 @@ Handlers pickUps() {
         {"Item4get1no17", {always({set(4), set(82), sound(1), closeUp(4, 1), stage(73)})}},
         {"Item5get1no17", {always({set(83), set(5), sound(1), closeUp(5, 1), stage(42)})}},
         {"Item6get1no17", {always({set(6), set(84), sound(1), stage(24), closeUp(6, 1)})}},
+        // Item 7 comes in two parts, which can be taken in either order.
         {"Item7get1no17", {
             when({86}, {set(85), sound(1), closeUp(7, 2), stage(18)}),
             otherwise( {set(85), set(7), sound(1), closeUp(7, 1), stage(18)}),

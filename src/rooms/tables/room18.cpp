@@ -9,6 +9,7 @@ using namespace rule;
 Handlers moves() {
     return {
         {"Idou01no18", {when({no(104)}, {closeUp(4, 2)})}},
+        // Flips item 4's switch, once item 10 has gone into it.
         {"Idou02no18", {
             when({no(105), 104}, {set(105), sound(27)}),
             when({105, 104},     {clear(105), sound(27)}),
@@ -139,6 +140,7 @@ Handlers uses() {
             when({11, 79, no(121)}, {set(121), set(124), set(21), clear(11), hideFrame(1), stage(45),
                                      sound(34)}),
         }},
+        // Without the item this is the failure ending: no clear mark, and the room is saved for another try.
         {"Item1use3no18", {
             when({11, 79}, {stage(59), sound(67)}),
             otherwise(     {sound(68), saveRoom(), fade("no18ending1", 3.5)}),
@@ -161,6 +163,7 @@ Handlers uses() {
         {"Item4use1no18", {when({14, 83, 105}, {stage(98), sound(27)})}},
         {"Item4use2no18", {when({14, 83, 105}, {stage(110), sound(27)})}},
         {"Item5use1no18", {when({15, 84}, {sound(73)})}},
+        // Puts item 9 into the bar without its pick-up flag, 91.
         {"Item5use2no17", {
             when({15, 83, no(88)}, {set(88), set(9), sound(23), sound(1), stage(68), closeUp(9, 1)}),
             otherwise(             {sound(22), stage(69)}),
@@ -206,6 +209,7 @@ Handlers pickUps() {
         {"Item8get1no18", {always({set(8), set(89), sound(1), closeUp(8, 1), stage(36)})}},
         {"Item8get2no18", {always({clear(28), set(90), sound(1), closeUp(8, 2), stage(100)})}},
         {"Item9get1no18", {always({set(91), set(9), sound(1), closeUp(9, 1), stage(13)})}},
+        // Item 10 comes in two parts, which can be taken in either order.
         {"Item10get1no18", {
             when({93}, {set(92), sound(1), closeUp(10, 2), stage(9)}),
             otherwise( {set(92), set(10), sound(1), closeUp(10, 1), stage(9)}),

@@ -159,6 +159,7 @@ Handlers pickUps() {
 
 Handlers endings() {
     return {
+        // Flag 125 comes from No19Amime3.
         {"GameEnding1", {
             when({125}, {markCleared(14), fade("no19ending1", 3), saveGlobal(), destroySelf()}),
         }},

@@ -21,6 +21,7 @@ Handlers moves() {
             otherwise( {stage(4)}),
         }},
         {"Idou04no20", {always({set(111), sound(94), stage(19)})}},
+        // The furthest step decides, whatever the earlier ones' flags hold.
         {"Idou05no20", {
             when({79},  {stage(20), sound(13)}),
             when({111}, {stage(19), sound(31)}),

@@ -63,6 +63,7 @@ Handlers moves() {
 
 Handlers fixtures() {
     return {
+        // Nothing sets flag 125, so this box stays shut.
         {"LRbox1no35", {
             whenAny({no(125), 78}, {sound(7), stage(13)}),
             otherwise(             {sound(7), sound(4), stage(19)}),
@@ -102,6 +103,7 @@ Handlers uses() {
         }},
         {"Item7use2no21", {when({17, 85}, {set(115), sound(4), stage(78)})}},
         {"Item8use1no21", {when({18, 86}, {set(85), set(7), sound(1), closeUp(7, 1), stage(30)})}},
+        // Nothing sets flag 109.
         {"Item9use1no21", {when({19, 87, no(109)}, {set(107), sound(1), closeUp(9, 2)})}},
         {"Item10use1no21", {
             when({20, 88}, {set(106), set(30), clear(20), hideFrame(10), sound(1), stage(17)}),
@@ -129,6 +131,7 @@ Handlers pickUps() {
 Handlers endings() {
     return {
         {"GameEnding1", {always({markCleared(16), fade("no21ending1", 3), saveGlobal(), destroySelf()})}},
+        // Earns no clear mark. The room's real second ending is the lock No21box3Answer.
         {"GameEnding2", {always({sound(28), fade("ending2", 2), destroySelf()})}},
     };
 }

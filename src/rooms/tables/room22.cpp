@@ -129,6 +129,7 @@ Handlers uses() {
         {"Item1use5no22", {
             when({11, 78, no(79), no(90)}, {set(120), set(21), clear(11), hideFrame(1), sound(4), stage(85)}),
         }},
+        // Any other tap here leaves for stage 32 and stops the water.
         {"Item2use1no22", {
             when({12, 81, no(104)}, {set(104), sound(1), closeUp(2, 2)}),
             otherwise(              {stage(32), stop("MIZU_BGM"), sound(76)}),

@@ -119,6 +119,7 @@ Handlers uses() {
             when({106},             {stage(20), sound(20)}),
             when({12, 80, no(106)}, {set(106), set(22), clear(12), hideFrame(2), sound(4)}),
         }},
+        // The result shows half a second later.
         {"Item3use1no23", {
             when({13, 81}, {set(105), set(113), sound(116), set(23), clear(13), hideFrame(3),
                             later(0.5, "GO1")}),

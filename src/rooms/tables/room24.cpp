@@ -81,6 +81,7 @@ Handlers moves() {
             when({112}, {stage(62)}),
             otherwise(  {stage(61)}),
         }},
+        // Nothing sets flag 120, here or for Idou21no54 and Idou22no54.
         {"Idou19no54", {
             when({120}, {stage(74)}),
             otherwise(  {stage(70)}),
@@ -238,6 +239,7 @@ Handlers pickUps() {
 
 Handlers endings() {
     return {
+        // Two endings, by whether item 3 is still unspent.
         {"GameEnding1", {
             when({109}, {markCleared(21), sound(119), fade("no24ending1", 2), saveGlobal(), destroySelf()}),
             otherwise(  {markCleared(22), sound(119), fade("no24ending2", 2), saveGlobal(), destroySelf()}),

@@ -22,6 +22,7 @@ Handlers moves() {
             when({no(106)}, {closeUp(9, 3)}),
             otherwise(      {clear(107), closeUp(9, 4)}),
         }},
+        // Arms No25Anime1 anew on every tap.
         {"Idou06no25", {always({set(109), sound(7), stage(7)})}},
         {"Idou07no25", {
             when({111, 84},         {stage(23)}),

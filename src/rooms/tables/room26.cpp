@@ -111,6 +111,7 @@ Handlers moves() {
 
 Handlers fixtures() {
     return {
+        // Nothing sets flags 116 and 117, so both star buttons always refuse.
         {"StarBotton1no42", {
             when({no(80), 116}, {sound(11), stage(87)}),
             otherwise(          {sound(12), stage(81)}),
@@ -156,6 +157,7 @@ Handlers uses() {
             when({16, 91}, {set(123), set(124), set(26), clear(16), sound(84), stage(66), hideFrame(6)}),
         }},
         {"Item6use2no26", {when({16, 107, no(91)}, {sound(1), set(108), closeUp(6, 3)})}},
+        // Nothing sets flag 89.
         {"Item6use3no42", {when({16, 89, no(90)}, {set(110), sound(42), stage(46)})}},
         {"Item7use1no26", {when({17, 92, 114}, {set(128), sound(6), stage(108)})}},
         {"Item8use1no26", {
@@ -205,6 +207,7 @@ Handlers endings() {
         {"GameEnding1", {
             always({markCleared(28), fade("no26ending1", 3), saveGlobal(), sound(49), destroySelf()}),
         }},
+        // Two endings, by the look of item 2.
         {"GameEnding2", {
             when({83}, {markCleared(27), fade("no26ending2", 3), saveGlobal(), sound(49), destroySelf()}),
             when({84}, {markCleared(26), fade("no26ending3", 3), saveGlobal(), sound(49), destroySelf()}),

@@ -98,6 +98,7 @@ Handlers moves() {
 
 Handlers fixtures() {
     return {
+        // Rattles with sound 5, not 7.
         {"LRboxno50", {
             when({113}, {sound(5), sound(4), stage(36)}),
             otherwise(  {sound(5), stage(30)}),
@@ -126,6 +127,7 @@ Handlers uses() {
         {"Item4use1no28", {
             when({14, 81}, {set(119), sound(22), set(24), clear(14), hideFrame(4), stage(85)}),
         }},
+        // Without item 5, the tap takes item 4 back.
         {"Item5use1no28", {
             when({15, 82}, {set(120), set(25), clear(15), sound(4), hideFrame(5), stage(86)}),
             otherwise(     {clear(24), clear(119), closeUp(4, 1), stage(84), sound(1)}),

@@ -111,6 +111,7 @@ Handlers moves() {
 
 Handlers fixtures() {
     return {
+        // Acts once, and arms No29Amime1.
         {"LRboxno29", {when({no(117), 106}, {set(117), set(115), set(107), sound(155), stage(49)})}},
     };
 }
@@ -161,6 +162,7 @@ Handlers uses() {
             when({19, 90, 104}, {set(127), set(29), clear(19), sound(154), stage(85), hideFrame(9)}),
         }},
         {"Item10use1no29", {when({20, 91, no(104)}, {set(104), sound(1), closeUp(9, 2)})}},
+        // The room's second ending.
         {"Item1use4no29", {
             when({11, 81}, {markCleared(34), fade("no29ending2", 3), saveGlobal(), sound(150),
                             destroySelf()}),
@@ -192,12 +194,14 @@ Handlers endings() {
         {"GameEnding1", {
             always({markCleared(33), fade("no29ending1", 3), saveGlobal(), sound(40), destroySelf()}),
         }},
+        // Earns no clear mark. The room's real second ending is Item1use4no29.
         {"GameEnding2", {always({fade("ending2", 3), sound(21), destroySelf()})}},
     };
 }
 
 Handlers switches() {
     return {
+        // The switches begin at 2, and none touches Kesi1.
         {"Del2No29", {when({85}, {hide("Kesi2")})}},
         {"Del3No29", {when({113}, {hide("Kesi3")})}},
         {"Del4No29", {when({87}, {hide("Kesi4")})}},

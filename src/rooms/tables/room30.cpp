@@ -104,6 +104,7 @@ Handlers uses() {
         }},
         {"Item1use3no30", {when({11, 79, no(112)}, {set(112), sound(1), stage(34), closeUp(1, 3)})}},
         {"Item1use4no30", {when({11, 78, no(79)}, {sound(4), stage(79)})}},
+        // Any other tap here leaves for stage 7 and stops the water.
         {"Item2use1no30", {
             when({12, 81, no(105)}, {set(105), sound(1), closeUp(2, 3)}),
             otherwise(              {stage(7), sound(76), stop("Mizu_BGM")}),

@@ -1,5 +1,9 @@
 #pragma once
 
+// One file per room defines these, in the vocabulary of framework/rules.h.
+// A handler's name is the scenes' name for it, even where it carries another room's number. Combinations of
+// flags that no clause covers do nothing, on purpose.
+
 #include "rooms/room_table.h"
 
 namespace doors::room_tables {

@@ -11,6 +11,11 @@ void enter(Index& index, const std::string& name, T* value) {
     if (!isNew) place->second = nullptr;
 }
 
+Rect inset(const Rect& rect, const Data& margins) {
+    const auto [left, top, right, bottom] = margins.toRect();
+    return {rect.x + left, rect.y + top, rect.w - left - right, rect.h - top - bottom};
+}
+
 }  // namespace
 
 SceneBuilder::Scene SceneBuilder::build(World& world, const Data::List& roots) {
@@ -42,7 +47,7 @@ std::unique_ptr<SceneObject> SceneBuilder::createObject(const Data& data, SceneO
         if (key == "active") {
             object->active_ = value.toBool();
         } else if (key == "rect") {
-            object->rect_ = value.toRect();
+            if (!value.isText() || value.text() != "parent") object->rect_ = value.toRect();
         } else if (key == "position") {
             object->position_ = value.toVec2();
         } else if (key == "rotation") {
@@ -51,10 +56,11 @@ std::unique_ptr<SceneObject> SceneBuilder::createObject(const Data& data, SceneO
             object->clips_ = value.toBool();
         } else if (key == "when") {
             conditions_.emplace_back(object.get(), value);
-        } else if (key != "name" && key != "children") {
+        } else if (key != "name" && key != "inset" && key != "children") {
             createComponent(key, value, *object);
         }
     }
+    if (data["inset"]) object->rect_ = inset(object->rect_, data["inset"]);
     object->activeInScene_ = object->active_ && (!parent || parent->activeInScene_);
     for (const Data& child : data["children"].items()) {
         object->children_.push_back(createObject(child, object.get()));

@@ -3,6 +3,7 @@
 #include "engine/registry.h"
 #include "engine/widgets/audio_source.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/dropdown.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -12,6 +13,8 @@ namespace doors {
 void registerWidgets(Registry& registry) {
     registry.add<AudioSource>("AudioSource");
     registry.add<Button>("Button");
+    registry.add<Dropdown>("Dropdown");
+    registry.add<OptionList>("OptionList");
     registry.add<Panel>("Panel");
     registry.add<Picture>("Picture");
     registry.add<Control>("Shield");

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "support/test_game.h"
+
+namespace doors {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+std::vector<int> setIn(const FlagStore& store) {
+    std::vector<int> flags;
+    for (int flag = 0; flag < store.size(); ++flag) {
+        if (store.get(flag)) flags.push_back(flag);
+    }
+    return flags;
+}
+
+class FlagStores : public TestGame {
+protected:
+    bool noticeShows(const std::string& field) {
+        return (*component(Notices::kClassName).findField(field)->object)->activeInScene();
+    }
+    std::filesystem::path storeFile() const { return data.path / SqlitePreferences::kFileName; }
+};
+
+TEST_F(FlagStores, AResetKeepsTheLengthAndFlagsOutsideItAreErrors) {
+    for (auto [store, size] : {std::pair(&globalFlags(), 37), std::pair(&roomFlags(30), 256)}) {
+        store->set(size - 1);
+        store->ResetFlags();
+        EXPECT_EQ(store->size(), size);
+        EXPECT_THAT(setIn(*store), IsEmpty());
+        EXPECT_THROW(store->get(size), OperationError);
+        EXPECT_THROW(store->set(-1), OperationError);
+    }
+}
+
+TEST_F(FlagStores, ASaveOutlivesTheAppAndReplacesOnlyItsOwnEarlierSave) {
+    roomFlags(16).set(9);
+    roomFlags(17).set(5);
+    globalFlags().set(36);
+    ASSERT_TRUE(roomFlags(16).save() && roomFlags(17).save() && globalFlags().save());
+    roomFlags(16).ResetFlags();
+    roomFlags(16).set(1);
+    roomFlags(16).set(255);
+    ASSERT_TRUE(roomFlags(16).save());
+    roomFlags(16).set(2);
+
+    restart();
+    for (const char* key : {"no16flag001", "no16flag255", "no17flag005", "gd036"}) {
+        EXPECT_EQ(platform().preferences.read(key), 1) << key;
+    }
+    roomFlags(16).load();
+    EXPECT_THAT(setIn(roomFlags(16)), ElementsAre(1, 255));
+}
+
+TEST_F(FlagStores, LoadingTakesAnyNonzeroValueAsSetAndAMissingKeyAsClear) {
+    ASSERT_TRUE(platform().preferences.write({{"no17flag003", 5}, {"no17flag104", -1}, {"no17flag106", 0}}));
+    roomFlags(17).set(105);
+    roomFlags(17).load();
+    EXPECT_THAT(setIn(roomFlags(17)), ElementsAre(3, 104));
+}
+
+TEST_F(FlagStores, AFailedSaveTellsItsCallerAndForAWhileThePlayer) {
+    std::filesystem::remove(storeFile());
+    std::filesystem::create_directory(storeFile());
+    restart();
+
+    EXPECT_FALSE(roomFlags(16).save());
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot save")));
+    loadYaml("[]");
+    wait(2);
+    EXPECT_TRUE(noticeShows("SaveFailed"));
+    wait(10);
+    EXPECT_FALSE(noticeShows("SaveFailed"));
+}
+
+TEST_F(FlagStores, ThePlayerIsToldOnceOfADamagedStore) {
+    data.write(SqlitePreferences::kFileName, std::string(5000, 'x'));
+    restart();
+    step();
+    EXPECT_TRUE(noticeShows("SavesDamaged"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("damaged")));
+
+    restart();
+    step();
+    EXPECT_FALSE(noticeShows("SavesDamaged"));
+}
+
+}  // namespace
+}  // namespace doors

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/desktop/main_loop.h"
+#include "support/probe.h"
+
+namespace doors {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using namespace std::chrono_literals;
+
+/// Sets one of SDL's hints while it lives, whatever the environment says.
+class Hint {
+public:
+    Hint(const char* name, const std::string& value) : name_(name) {
+        SDL_SetHintWithPriority(name, value.c_str(), SDL_HINT_OVERRIDE);
+    }
+    ~Hint() { SDL_ResetHint(name_); }
+
+private:
+    const char* name_;
+};
+
+void push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+void pushWindowEvent(SDL_WindowEventID what) {
+    push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}});
+}
+
+void pushClick(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .state = SDL_PRESSED, .x = x, .y = y}});
+    push({.button = {.type = SDL_MOUSEBUTTONUP, .button = button, .state = SDL_RELEASED, .x = x, .y = y}});
+}
+
+/// The real window and main loop on SDL's stand-in display, with no sound device.
+class Desktop : public ProbedGame {
+protected:
+    /// Runs the loop for some frames. `script` is called in each with its number, from 1.
+    void run(int frames, const std::function<void(int)>& script) {
+        component(FlagStore::kClassName).startRoutine([=, frame = -1]() mutable {
+            if (++frame > 0) script(frame);
+            if (frame == frames) push({.type = SDL_QUIT});
+            return frame < frames;
+        });
+        MainLoop(world(), window, audio).run();
+    }
+
+    static SDL_Window* sdlWindow() {
+        Uint32 id = 1;
+        while (!SDL_GetWindowFromID(id)) ++id;
+        return SDL_GetWindowFromID(id);
+    }
+    static Uint32 shownAt(int x, int y) {
+        const SDL_Surface* screen = SDL_GetWindowSurface(sdlWindow());
+        return static_cast<const Uint32*>(screen->pixels)[y * screen->pitch / sizeof(Uint32) + x] & 0xffffff;
+    }
+
+    Hint video{SDL_HINT_VIDEODRIVER, "dummy"};
+    Hint sound{SDL_HINT_AUDIODRIVER, "none"};
+    Hint software{SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"};
+    Window window{platform().graphics};
+    MixerAudio audio{assetsFolder()};
+};
+
+TEST_F(Desktop, ClicksAndPicturesFollowTheLetterboxedCanvasAfterAResize) {
+    begin(R"(
+        - {Panel: {color: "#0000ff"}}
+        - {rect: [0, 0, 108, 108], Probe: {tag: a}, Button: {calls: [Probe.Ping, show Lamp]}}
+        - {name: Lamp, active: false, rect: [540, 960, 540, 960], Panel: {color: "#ff0000"}})");
+    run(8, [&](int frame) {
+        // The canvas then lies at x 165 to 435, a quarter of its size.
+        if (frame == 1) SDL_SetWindowSize(sdlWindow(), 600, 480);
+        if (frame != 3) return;
+        pushClick(10, 10);
+        pushClick(170, 10, SDL_BUTTON_RIGHT);
+        pushClick(170, 10);
+    });
+    EXPECT_THAT(takeEvents(), ElementsAre("a ping"));
+    EXPECT_EQ(window.canvasPixels(), (PixelSize{270, 480}));
+    EXPECT_EQ(shownAt(164, 400), 0u);
+    EXPECT_EQ(shownAt(165, 400), 0x0000ffu);
+    EXPECT_EQ(shownAt(434, 400), 0xff0000u);
+    EXPECT_EQ(shownAt(435, 400), 0u);
+}
+
+TEST_F(Desktop, MinimisingPausesTheGameButLosingFocusDoesNot) {
+    begin("[{name: A, Probe: {tag: a}}]");
+    std::jthread player;
+    run(4, [&](int frame) {
+        probe("A").note("frame");
+        EXPECT_LE(world().schedule().frameTime(), 0.1f);
+        if (frame == 1) pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        if (frame != 2) return;
+        pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        player = std::jthread([] {
+            std::this_thread::sleep_for(300ms);
+            pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+        });
+    });
+    EXPECT_THAT(takeEvents(), ElementsAre("a frame", "a frame", "a pause", "a resume", "a frame", "a frame"));
+}
+
+TEST_F(Desktop, WithNoSoundDeviceSoundsAreSilentAndNoError) {
+    audio.playOnce("audio/music/water.ogg", 1);
+    audio.play("audio/music/ending.ogg", 1, true)->setVolume(0.5f);
+    EXPECT_THAT(log.infos, ElementsAre(HasSubstr("without sound")));
+}
+
+TEST(Mixer, MusicAndWaterSoundTogetherUntilDropped) {
+    LogCapture log;
+    const Hint sound(SDL_HINT_AUDIODRIVER, "dummy");
+    MixerAudio audio(assetsFolder());
+    auto water = audio.play("audio/music/water.ogg", 1, true);
+    auto music = audio.play("audio/music/room16.ogg", 0.5f, true);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+
+    water.reset();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    music.reset();
+    EXPECT_FALSE(Mix_PlayingMusic());
+
+    // More than the eight channels that the mixer begins with.
+    for (int i = 0; i < 12; ++i) audio.playOnce("audio/music/water.ogg", 1);
+    EXPECT_EQ(Mix_Playing(-1), 12);
+    EXPECT_THAT(log.errors, IsEmpty());
+
+    for (int i = 0; i < 2; ++i) {
+        audio.playOnce("scenes.yaml", 1);
+        audio.play("missing.ogg", 1, true)->setVolume(1);
+    }
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("scenes.yaml"), HasSubstr("missing.ogg")));
+}
+
+}  // namespace
+}  // namespace doors

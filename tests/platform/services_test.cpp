@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "platform/headless.h"
+#include "platform/language.h"
+#include "platform/lru_cache.h"
+#include "support/log_capture.h"
+
+namespace doors {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(Languages, LocalesMapByLanguageScriptAndRegion) {
+    const std::pair<Language, std::vector<std::string>> cases[] = {
+        {Language::TraditionalChinese, {"zh_TW.UTF-8", "zh_HK", "zh-Hant", "zh-Hant-CN", "zh_TW:en"}},
+        {Language::SimplifiedChinese, {"zh_CN.UTF-8", "zh", "zh-Hans-HK", "zh_CN:zh_TW"}},
+        {Language::Japanese, {"ja", "ja_JP.eucJP"}},
+        {Language::Korean, {"ko_KR.UTF-8"}},
+        {Language::English, {"en_HK", "C.UTF-8"}},
+        {Language::Other, {"kok_IN", "de_DE@euro", ""}},
+    };
+    for (const auto& [language, locales] : cases) {
+        for (const std::string& locale : locales) EXPECT_EQ(languageOf(locale), language) << locale;
+    }
+}
+
+TEST(Links, OnlyWebAddressesAreOpened) {
+    LogCapture log;
+    HeadlessPlatform platform({});
+    for (const char* address :
+         {"https://example.org/?a=$(b)", "file:///etc/passwd", "--help", "httpx://a", ""}) {
+        platform.openLink(address);
+    }
+    EXPECT_THAT(platform.openedLinks, ElementsAre("https://example.org/?a=$(b)"));
+    EXPECT_EQ(log.errors.size(), 4u);
+}
+
+TEST(LruCache, DropsTheLeastRecentlyUsedToStayWithinItsBudget) {
+    LruCache<int> cache(10);
+    const auto insert = [&](const char* key, int cost) { cache.insert(key, std::make_shared<int>(), cost); };
+    insert("a", 4);
+    insert("b", 4);
+    insert("b", 4);
+    EXPECT_TRUE(cache.find("a"));
+    insert("c", 4);
+    EXPECT_FALSE(cache.find("b"));
+    EXPECT_TRUE(cache.find("a"));
+    insert("huge", 50);
+    EXPECT_FALSE(cache.find("a") || cache.find("c"));
+    EXPECT_TRUE(cache.find("huge"));
+}
+
+}  // namespace
+}  // namespace doors

@@ -41,6 +41,10 @@ void SceneObject::setRotation(float degrees) {
     world_.change(rotation_, degrees);
 }
 
+void SceneObject::setSink(float distance) {
+    world_.change(sink_, distance);
+}
+
 Rect SceneObject::boxOnCanvas() const {
     Vec2 moved;
     for (const SceneObject* object = this; object; object = object->parent_)

@@ -47,6 +47,9 @@ public:
     /// Degrees anticlockwise; turns the object's own picture only.
     float rotation() const { return rotation_; }
     void setRotation(float degrees);
+    /// How much lower the object and its children are drawn. They still take taps where they were.
+    float sink() const { return sink_; }
+    void setSink(float distance);
     /// The rect with all positions applied.
     Rect boxOnCanvas() const;
 
@@ -86,6 +89,7 @@ private:
     Rect rect_ = kCanvas;
     Vec2 position_;
     float rotation_ = 0;
+    float sink_ = 0;
     Condition condition_;
     bool active_ = true;
     bool activeInScene_ = true;

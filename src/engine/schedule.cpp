@@ -29,9 +29,11 @@ bool Schedule::hasDelayedCalls() const {
 }
 
 void Schedule::runDelayedCalls() {
-    while (!delayedCalls_.empty() && delayedCalls_.front().due <= now_ + kSlack) {
-        const DelayedCall call = std::move(delayedCalls_.front());
-        delayedCalls_.erase(delayedCalls_.begin());
+    // Taken out first: a call that one of them asks for waits for the next frame, however short its delay.
+    const auto notDue = std::ranges::upper_bound(delayedCalls_, now_ + kSlack, {}, &DelayedCall::due);
+    const std::vector due(std::move_iterator(delayedCalls_.begin()), std::move_iterator(notDue));
+    delayedCalls_.erase(delayedCalls_.begin(), notDue);
+    for (const DelayedCall& call : due) {
         if (call.owner) guarded(call.action);
     }
 }

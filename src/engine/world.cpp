@@ -10,16 +10,28 @@ namespace {
 
 using Objects = std::vector<std::unique_ptr<SceneObject>>;
 
+enum class Placement { AsDrawn, AsTouched };
+
 /// Calls visit(object, box, clip) for `object` and its descendants that show, back to front.
 template <class Visit>
-void visitTree(const SceneObject& object, Vec2 offset, Rect clip, Visit& visit) {
+void visitTree(const SceneObject& object, Placement placement, Vec2 offset, Rect clip, Visit& visit) {
     if (!object.alive() || !object.active() || !object.condition().holds()) return;
     offset = offset + Vec2{object.position().x, -object.position().y};
+    if (placement == Placement::AsDrawn) offset.y += object.sink();
     const Rect box = object.rect().moved(offset);
     visit(object, box, clip);
     if (object.clips()) clip = clip.intersection(box);
     if (clip.empty()) return;
-    for (const auto& child : object.children()) visitTree(*child, offset, clip, visit);
+    for (const auto& child : object.children()) visitTree(*child, placement, offset, clip, visit);
+}
+
+template <class Visit>
+void visitShown(const Objects& roots, Placement placement, Visit&& visit) {
+    for (const bool kept : {false, true}) {
+        for (const auto& root : roots) {
+            if (root->kept() == kept) visitTree(*root, placement, {}, kCanvas, visit);
+        }
+    }
 }
 
 SceneObject* findActive(const Objects& objects, std::string_view name) {
@@ -122,20 +134,11 @@ void World::frame(double seconds) {
     endFrame();
 }
 
-template <class Visit>
-void World::visitShown(Visit&& visit) const {
-    for (const bool kept : {false, true}) {
-        for (const auto& root : roots_) {
-            if (root->kept() == kept) visitTree(*root, {}, kCanvas, visit);
-        }
-    }
-}
-
 const DrawList& World::picture() {
     if (!std::exchange(changed_, false)) return picture_;
 
     DrawList list;
-    visitShown([&](const SceneObject& object, const Rect& box, const Rect& clip) {
+    visitShown(roots_, Placement::AsDrawn, [&](const SceneObject& object, const Rect& box, const Rect& clip) {
         Painter painter(list, box, clip);
         if (!painter.onScreen()) return;
         for (const auto& component : object.components()) {
@@ -161,11 +164,12 @@ std::uint64_t World::pictureVersion() {
 
 std::vector<PlacedControl> World::controls() const {
     std::vector<PlacedControl> placed;
-    visitShown([&](const SceneObject& object, const Rect& box, const Rect& clip) {
-        if (!box.overlaps(clip)) return;
-        Control* control = object.find<Control>();
-        if (control && control->running()) placed.push_back({control, box.intersection(clip)});
-    });
+    visitShown(roots_, Placement::AsTouched,
+               [&](const SceneObject& object, const Rect& box, const Rect& clip) {
+                   if (!box.overlaps(clip)) return;
+                   Control* control = object.find<Control>();
+                   if (control && control->running()) placed.push_back({control, box.intersection(clip)});
+               });
     return placed;
 }
 

@@ -79,8 +79,6 @@ public:
     std::map<std::string, SceneObject*> objectsByName() const;
     /// The oldest component of that class on an active object, or null.
     Component* findComponent(std::string_view className) const;
-    /// The objects without a parent. Those destroyed in this frame are still listed.
-    const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
     /// Every component, oldest first. Those destroyed in this frame are still listed.
     const std::vector<Component*>& components() const { return components_; }
 
@@ -92,8 +90,6 @@ private:
     void noteDestruction();
     void startNewComponents();
     void cancelPress();
-    template <class Visit>
-    void visitShown(Visit&& visit) const;
 
     Platform platform_;
     Registry registry_;

@@ -6,18 +6,6 @@
 #include "framework/room_names.h"
 
 namespace doors {
-namespace {
-
-SceneObject* findNamed(const std::vector<std::unique_ptr<SceneObject>>& objects, const std::string& name) {
-    for (const auto& object : objects) {
-        if (!object->alive()) continue;
-        if (object->name() == name) return object.get();
-        if (SceneObject* found = findNamed(object->children(), name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 TestGame::~TestGame() {
     EXPECT_THAT(log.errors, ::testing::IsEmpty());
@@ -41,7 +29,7 @@ void TestGame::call(const std::string& classAndMethod) {
 }
 
 SceneObject& TestGame::object(const std::string& name) {
-    SceneObject* found = findNamed(world().roots(), name);
+    SceneObject* found = world().objectsByName()[name];
     if (!found) throw std::runtime_error("there is no object " + name);
     return *found;
 }

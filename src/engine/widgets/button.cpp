@@ -22,7 +22,7 @@ void Button::onRelease(Vec2, bool inside) {
 void Button::showPressed(bool pressed) {
     if (!feedback_) return;
     constexpr float kTravel = 5;
-    object().setPosition(object().position() + Vec2{0, pressed ? -kTravel : kTravel});
+    object().setSink(pressed ? kTravel : 0);
     if (auto* picture = object().find<Picture>()) picture->setDimmed(pressed);
 }
 

@@ -1,0 +1,63 @@
+#include "explore/explore.h"
+
+#include <gmock/gmock.h>
+
+#include "support/edited_room.h"
+
+namespace doors {
+namespace {
+
+using testing::Contains;
+using testing::Field;
+
+using Explorer = EditedRoom;
+
+// Idou15 stops showing stage 56 once the pond is drained, so the remote must work from somewhere else.
+TEST_F(Explorer, FindsTheTrapOfTheRemoteAndTheShortestWayIntoIt) {
+    edit({{"lamp-area: Item8use1, ", ""},
+          {"table-area: [56, Idou15]", "table-area: Idou15"},
+          {"clue: [62, 12]", "clue: [12]"}});
+    const Exploration result = exploreRoom(world(), 17);
+
+    EXPECT_TRUE(result.routes.contains("no17ending1"));
+    ASSERT_EQ(result.findings.size(), 1u);
+    EXPECT_EQ(result.findings[0].key, "dead-end");
+    EXPECT_THAT(result.findings[0].route.back().calls, Contains("No17Amime1.Amime1"));
+}
+
+TEST_F(Explorer, FindsEachKindOfFault) {
+    const std::pair<const char*, Edits> cases[] = {
+        {"unreachable:no17ending1", {{"clue: [57]", "clue: [29]"}}},
+        {"undrawn:76", {{"  76: {like: 75, hide: [tray-battery]}\n", ""}}},
+        {"unseen:19", {{"[19, Idou06]", "Idou06"}}},
+        {"no-way-back:26", {{"26: {like: 25}", "26: {like: 25, back: none}"}}},
+        {"idle:Idou16", {{"pond-area: Idou16", "pond-area: 62"}}},
+        {"short-cut:no17ending1", {{"pig-area: Idou20", "pig-area: GameEnding1"}}},
+        {"needless-item:10", {{"3_3/rubbing, ", ""}}},
+        {"needless-lock:No17box2Answer", {{"cupboard-area: Idou10", "cupboard-area: 39"}}},
+        {"repeated:23:drawer-trowel", {{"drawer-area: Idou03", "drawer-area: 23"}}},
+        {"refuses:No17box1Answer", {{"clue: [57]", "clue: [56]"}}},
+        {"cramped:44:door-area", {{"[sound 13, Item2use1]", "Item2use1, all: 1"}}},
+        {"invisible:Kesi9", {{"{layers: [court/spout-water]}", "{}"}}},
+        {"unseen:1", {{"start: 1", "start: 1\nexceptions: {'unseen:1': Stale.}"}}},
+    };
+    for (const auto& [key, edits] : cases) {
+        edit(edits);
+        EXPECT_THAT(exploreRoom(world(), 17).findings, Contains(Field(&Finding::key, key))) << key;
+    }
+}
+
+TEST_F(Explorer, KnowsThatAContinuedGameForgetsWhatOnlyTapsSwitched) {
+    // The cupboard can be tapped only once a latch is shown, by a pick-up that cannot be repeated.
+    const Edits latch{{"objects:\n", "objects:\n  latch: {layers: [court/cupboard-shut], hidden: true}\n"},
+                      {"cupboard-area: Idou10", "cupboard-shut: Idou10"},
+                      {"pig-key: Item2get1", "pig-key: [Item2get1, show latch]"}};
+    edit(latch);
+    const auto findings = exploreRoom(world(), 17).findings;
+    const auto deadEnd = std::ranges::find(findings, "dead-end", &Finding::key);
+    ASSERT_NE(deadEnd, findings.end());
+    EXPECT_EQ(deadEnd->route.back().button, "save and continue");
+}
+
+}  // namespace
+}  // namespace doors

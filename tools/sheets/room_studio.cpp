@@ -12,25 +12,21 @@ RoomStudio::RoomStudio(HeadlessGame& game, int room, std::vector<int> moreFlags)
     : world_(game.world),
       file_(RoomFile::load(game.world, room)),
       firstSights_(exploreRoom(game.world, room).firstSights),
-      moreFlags_(std::move(moreFlags)) {
-    const std::string scene = roomName(room, "room1");
-    world_.replaceScene(scene, world_.scenes().describe(scene));
-    game.step();
-    putWindowsAway(world_, room);
+      moreFlags_(std::move(moreFlags)),
+      description_(world_.scenes().describe(roomName(room, "room1"))) {}
+
+void RoomStudio::startWith(const std::vector<int>& flags) {
+    FlagStore& store = *FlagStore::Instance(world_, flagStoreClass(file_.room));
+    store.ResetFlags();
+    for (const int flag : flags) store.set(flag);
+    for (const int flag : moreFlags_) store.set(flag);
+    world_.replaceScene(roomName(file_.room, "room1"), description_);
+    world_.frame(0);
+    putWindowsAway(world_, file_.room);
     objects_ = world_.objectsByName();
 }
 
-void RoomStudio::applyFlagsOf(const View& view) {
-    FlagStore& store = *FlagStore::Instance(world_, flagStoreClass(file_.room));
-    store.ResetFlags();
-    for (const int flag : firstSights_[view.name]) store.set(flag);
-    for (const int flag : moreFlags_) store.set(flag);
-    for (const auto& [name, object] : file_.objects) objects_.at(name)->setActive(object.startsActive);
-    world_.frame(0);
-}
-
 Tile RoomStudio::take(const View& view, const std::string& label, const Gate& gate) {
-    applyFlagsOf(view);
     for (const std::string& name : gate.with) objects_.at(name)->setActive(true);
     for (const std::string& name : gate.without) objects_.at(name)->setActive(false);
     showView(world_, file_.room, view.name);
@@ -50,6 +46,7 @@ void RoomStudio::addOutlines(DrawList& frame, const View& view) const {
 }
 
 Tiles RoomStudio::view(const View& view, const Gate& gate) {
+    startWith(firstSights_[view.name]);
     const Data frames = view.settings["frames"];
     if (!frames) return {take(view, view.name, gate)};
 
@@ -67,6 +64,7 @@ Tiles RoomStudio::view(const View& view, const Gate& gate) {
 }
 
 Tiles RoomStudio::icons() {
+    startWith({});
     Tiles tiles;
     for (const auto& [item, looks] : file_.icons) {
         SceneObject& icon = *objects_.at("Item" + std::to_string(item));
@@ -84,6 +82,7 @@ Tiles RoomStudio::icons() {
 
 Tiles RoomStudio::faces(const LockLayout& lock) {
     const View& home = *file_.findView(lock.views.front());
+    startWith(firstSights_[home.name]);
     const auto& dials = lock.table->dials;
     const Gate shown =
         dials.empty() ? Gate{} : home.layerHolding(lock.source["dials"].items()[0].text())->gate;

@@ -30,7 +30,7 @@ public:
     Tiles faces(const LockLayout& lock);
 
 private:
-    void applyFlagsOf(const View& view);
+    void startWith(const std::vector<int>& flags);
     Tile take(const View& view, const std::string& label, const Gate& gate);
     void addOutlines(DrawList& frame, const View& view) const;
 
@@ -38,6 +38,7 @@ private:
     RoomFile file_;
     std::map<std::string, std::vector<int>> firstSights_;
     std::vector<int> moreFlags_;
+    Data::List description_;
     std::map<std::string, SceneObject*> objects_;
     bool outlineTaps_ = false;
 };

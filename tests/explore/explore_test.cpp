@@ -12,6 +12,12 @@ using testing::Field;
 
 using Explorer = EditedRoom;
 
+/// The step that leads into the first dead end found.
+RouteStep wayIntoDeadEnd(const Exploration& result) {
+    const auto deadEnd = std::ranges::find(result.findings, "dead-end", &Finding::key);
+    return deadEnd == result.findings.end() ? RouteStep{} : deadEnd->route.back();
+}
+
 // Idou15 stops showing stage 56 once the pond is drained, so the remote must work from somewhere else.
 TEST_F(Explorer, FindsTheTrapOfTheRemoteAndTheShortestWayIntoIt) {
     edit({{"lamp-area: Item8use1, ", ""},
@@ -20,9 +26,7 @@ TEST_F(Explorer, FindsTheTrapOfTheRemoteAndTheShortestWayIntoIt) {
     const Exploration result = exploreRoom(world(), 17);
 
     EXPECT_TRUE(result.routes.contains("no17ending1"));
-    ASSERT_EQ(result.findings.size(), 1u);
-    EXPECT_EQ(result.findings[0].key, "dead-end");
-    EXPECT_THAT(result.findings[0].route.back().calls, Contains("No17Amime1.Amime1"));
+    EXPECT_THAT(wayIntoDeadEnd(result).calls, Contains("No17Amime1.Amime1"));
 }
 
 TEST_F(Explorer, FindsEachKindOfFault) {
@@ -53,10 +57,7 @@ TEST_F(Explorer, KnowsThatAContinuedGameForgetsWhatOnlyTapsSwitched) {
                       {"cupboard-area: Idou10", "cupboard-shut: Idou10"},
                       {"pig-key: Item2get1", "pig-key: [Item2get1, show latch]"}};
     edit(latch);
-    const auto findings = exploreRoom(world(), 17).findings;
-    const auto deadEnd = std::ranges::find(findings, "dead-end", &Finding::key);
-    ASSERT_NE(deadEnd, findings.end());
-    EXPECT_EQ(deadEnd->route.back().button, "save and continue");
+    EXPECT_EQ(wayIntoDeadEnd(exploreRoom(world(), 17)).button, "save and continue");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(GameSelectTest, TheFinaleNeedsEveryClearMark) {
         for (int flag = kFirstClearMark; flag <= kLastClearMark; ++flag)
             globalFlags().set(flag, flag != missing);
         load("game");
-        EXPECT_FALSE(showing("AllClear")) << missing;
+        EXPECT_FALSE(showing("END")) << missing;
     }
     globalFlags().set(kLastClearMark);
     load("game");

@@ -9,6 +9,7 @@
 #include "framework/room_names.h"
 #include "posing/posing.h"
 #include "roomfile/room_file.h"
+#include "rooms_asked_for.h"
 
 namespace {
 std::atomic<long> allocations = 0;
@@ -88,7 +89,8 @@ void timeLoading() {
         times.push_back(millisecondsOf([&] { game.load(roomName(kLargestRoom, "room1")); }));
     }
     std::ranges::sort(times);
-    std::printf("loading room %d: median %.0f ms, slowest %.0f ms\n", kLargestRoom, times[times.size() / 2], times.back());
+    std::printf("loading room %d: median %.0f ms, slowest %.0f ms\n", kLargestRoom, times[times.size() / 2],
+                times.back());
 }
 
 void timeIdleFrames() {
@@ -103,9 +105,10 @@ void timeIdleFrames() {
             game.world.picture();
         }
     });
-    std::printf("an idle frame in room %d: %.2f microseconds; in %d frames, %ld allocations and %lu pictures\n",
-                kLargestRoom, time * 1000 / kFrames, kFrames, allocations - allocationsBefore,
-                game.world.pictureVersion() - firstPicture);
+    std::printf(
+        "an idle frame in room %d: %.2f microseconds; in %d frames, %ld allocations and %lu pictures\n",
+        kLargestRoom, time * 1000 / kFrames, kFrames, allocations - allocationsBefore,
+        game.world.pictureVersion() - firstPicture);
 }
 
 }  // namespace
@@ -113,13 +116,8 @@ void timeIdleFrames() {
 
 int main(int argc, char** argv) {
     using namespace doors;
-    setLogSink([](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Error) std::fprintf(stderr, "error: %s\n", line.c_str());
-    });
-    std::vector<int> rooms;
-    for (int i = 1; i < argc; ++i) rooms.push_back(std::atoi(argv[i]));
-    for (int room = kFirstRoom; argc == 1 && room <= kLastRoom; ++room) rooms.push_back(room);
-
+    logErrorsOnly();
+    const std::vector<int> rooms = roomsAskedFor(argc, argv);
     timeViews(rooms, {540, 960});
     timeViews(rooms, kCanvasPixels);
     timeLoading();

@@ -23,6 +23,12 @@ void logError(const std::string& line) {
     currentSink()(LogLevel::Error, line);
 }
 
+void logErrorsOnly() {
+    setLogSink([sink = currentSink()](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) sink(level, line);
+    });
+}
+
 LogSink setLogSink(LogSink sink) {
     return std::exchange(currentSink(), std::move(sink));
 }

@@ -15,6 +15,9 @@ void logError(const std::string& line);
 /// Sends log lines to `sink` instead of standard error, and returns the sink that it replaces.
 LogSink setLogSink(LogSink sink);
 
+/// For tools, whose output would drown in the rest.
+void logErrorsOnly();
+
 /// Ends the running call, update or routine. The message is logged and the game carries on.
 class OperationError : public std::runtime_error {
 public:

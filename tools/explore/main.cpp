@@ -13,9 +13,7 @@ int main(int argc, char** argv) {
     try {
         HeadlessOptions options;
         if (words.size() == 3) options.assets = std::filesystem::absolute(words[2]);
-        setLogSink([](LogLevel level, const std::string& line) {
-            if (level == LogLevel::Error) std::cerr << "error: " << line << '\n';
-        });
+        logErrorsOnly();
         HeadlessGame game(options);
         if (!game.load(kFirstScene)) return 1;
 

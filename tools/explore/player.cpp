@@ -24,7 +24,10 @@ void Player::tapWhenReachable(const std::string& what, const std::function<bool(
             const auto* button = dynamic_cast<const Button*>(reach.control);
             if (button && !reach.free.empty() && matches(*button)) free = reach.free;
         }
-        if (!free.empty() && free == before) return game_.tap(free.centre());
+        if (!free.empty() && free == before) {
+            if (onlooker_) onlooker_(free);
+            return game_.tap(free.centre());
+        }
         before = free;
         game_.wait(kGlance);
     }

@@ -10,7 +10,11 @@ namespace doors {
 /// reach throws std::runtime_error.
 class Player {
 public:
-    explicit Player(HeadlessGame& game) : game_(game) {}
+    /// Is told the free part of each button just before its middle is tapped.
+    using Onlooker = std::function<void(const Rect&)>;
+
+    explicit Player(HeadlessGame& game, Onlooker onlooker = {})
+        : game_(game), onlooker_(std::move(onlooker)) {}
 
     /// Waits until a button that makes this call ("Class.Method") is uncovered and at rest, and taps it.
     void tapCall(const std::string& call);
@@ -30,6 +34,7 @@ private:
     void turnDials(int room, const std::string& lock);
 
     HeadlessGame& game_;
+    Onlooker onlooker_;
 };
 
 }  // namespace doors

@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     using namespace doors;
     try {
         const Request request = readRequest({argv + 1, argv + argc});
+        logErrorsOnly();
         HeadlessGame game(request.options);
         if (!game.load(kFirstScene)) return 1;
         SheetMaker maker(game, request);

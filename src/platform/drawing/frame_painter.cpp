@@ -18,6 +18,13 @@ Rect fitted(const Rect& camera, const Rect& box) {
     return {box.x + (box.w - size.x) / 2, box.y + (box.h - size.y) / 2, size.x, size.y};
 }
 
+bool hides(const DrawCommand& cover, const DrawCommand& command) {
+    const auto* box = std::get_if<DrawBox>(&cover.shape);
+    if (!box || box->radius > 0 || box->top.a < 255 || box->bottom.a < 255) return false;
+    const Rect extent = extentOf(command);
+    return extentOf(cover).intersection(extent) == extent;
+}
+
 void addStop(cairo_pattern_t* gradient, double offset, Color color) {
     cairo_pattern_add_color_stop_rgba(gradient, offset, color.r / 255.0, color.g / 255.0, color.b / 255.0,
                                       color.a / 255.0);
@@ -37,10 +44,13 @@ void FramePainter::paint(const DrawList& frame, const Rect& area) {
     setColor({0, 0, 0});
     cairo_paint(context_.get());
 
-    for (const DrawCommand& command : frame) {
+    for (auto next = frame.begin(); next != frame.end();) {
+        const DrawCommand& command = *next++;
         const Rect extent = viewport_.toPixels(extentOf(command)).grown(kRoundingPixels);
         const Rect visible = extent.intersection(viewport_.toPixels(command.clip)).intersection(area);
         if (visible.empty() || command.box.empty()) continue;
+        if (std::any_of(next, frame.end(), [&](const DrawCommand& later) { return hides(later, command); }))
+            continue;
         cairo_save(context_.get());
         clipTo(visible);
         guarded(

@@ -1,0 +1,136 @@
+// Measures the real program under Xvfb: start-up, processor use and memory. bench-window [ROOM...]
+// It plays the first room to its ending and visits the others, in real time, so it takes some minutes.
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include "framework/room_names.h"
+#include "rig/window_game.h"
+#include "roomfile/room_file.h"
+#include "rooms_asked_for.h"
+#include "support/temp_folder.h"
+
+namespace doors {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Command = std::vector<std::string>;
+
+constexpr PixelSize kScreen{540, 960};
+
+std::filesystem::path factsOf(const Process& process) {
+    return "/proc/" + std::to_string(process.id());
+}
+
+double residentMebibytes(const Process& process) {
+    long pages = 0;
+    std::ifstream(factsOf(process) / "statm") >> pages >> pages;
+    return pages * sysconf(_SC_PAGESIZE) / double{1 << 20};
+}
+
+double processorPercent(const Process& process) {
+    const auto nanoseconds = [&] {
+        double total = 0;
+        for (const auto& thread : std::filesystem::directory_iterator(factsOf(process) / "task")) {
+            double running = 0;
+            std::ifstream(thread.path() / "schedstat") >> running;
+            total += running;
+        }
+        return total;
+    };
+    const double before = nanoseconds();
+    std::this_thread::sleep_for(10s);
+    return (nanoseconds() - before) / 10e9 * 100;
+}
+
+void awaitMiddleOfScreen(const VirtualDisplay& display, bool black) {
+    while ((display.rows(kScreen.height / 2, 1).at(kScreen.width / 2, 0) == Color{}) != black) {
+        std::this_thread::sleep_for(500us);
+    }
+}
+
+void timeStart(const VirtualDisplay& display, const char* name, const Command& command) {
+    std::vector<double> times;
+    double memory = 0;
+    for (int run = 0; run < 15; ++run) {
+        awaitMiddleOfScreen(display, true);
+        const auto start = Clock::now();
+        const Process process(display.on(command));
+        awaitMiddleOfScreen(display, false);
+        times.push_back((Clock::now() - start) / 1.0ms);
+        std::this_thread::sleep_for(200ms);
+        memory = residentMebibytes(process);
+    }
+    std::ranges::sort(times);
+    std::printf("%s: first picture after %.0f ms (median), %.1f MiB\n", name, times[times.size() / 2],
+                memory);
+}
+
+void timeStarts(const VirtualDisplay& display, const std::filesystem::path& folder) {
+    SDL_Surface* picture = SDL_CreateRGBSurface(0, kScreen.width, kScreen.height, 24, 0, 0, 0, 0);
+    SDL_FillRect(picture, nullptr, 0x4f7b78);
+    SDL_SaveBMP(picture, (folder / "picture.bmp").c_str());
+    SDL_FreeSurface(picture);
+
+    timeStart(display, "bare window, SDL's renderer", {DOORS_BARE_WINDOW, folder / "picture.bmp"});
+    timeStart(display, "bare window, its own pixels",
+              {DOORS_BARE_WINDOW, folder / "picture.bmp", "--surface"});
+    timeStart(display, "the game", {"XDG_DATA_HOME=" + (folder / "starts").string(), DOORS_PROGRAM});
+}
+
+Route routeOut(int room) {
+    HeadlessGame scratch;
+    scratch.load(kFirstScene);
+    return exploreRoom(scratch.world, room).routes.rbegin()->second;
+}
+
+void tour(WindowGame& game, const std::vector<int>& rooms) {
+    Player& player = game.player();
+    player.tapCall("gdprSystem.Selectbutton");
+    for (const int room : rooms) {
+        player.tapCall(roomClass("GameSelect.GameNo", room));
+        player.startRoom(room);
+        Route route = routeOut(room);
+        if (room == rooms.front()) {
+            player.play(room, {route.begin(), route.end() - 1});
+            std::printf("room %d, played to its last door: %.1f MiB\n", room,
+                        residentMebibytes(game.process()));
+            player.play(room, {route.back()});
+            player.tapCall(roomClass("MoveEndNo", room) + ".OnGameSelect");
+            continue;
+        }
+        route.resize(12);
+        player.play(room, route);
+        game.expectOnScreen(kStageRect);
+        std::printf("room %d: %.1f MiB\n", room, residentMebibytes(game.process()));
+        if (room == rooms.back()) return;
+        player.tapCall(roomClass("MovesWindowNo", room) + ".MenuOpen");
+        player.tapCall(roomClass("MovesWindowNo", room) + ".TitleBackOpen");
+        player.tapCall(roomClass("TitleDaiarogu.MoveTitleNo", room));
+        player.tapCall(roomClass("MovesTitleNo", room) + ".GameSceneback");
+    }
+}
+
+}  // namespace
+}  // namespace doors
+
+int main(int argc, char** argv) {
+    using namespace doors;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    logErrorsOnly();
+    const TempFolder folder;
+    const VirtualDisplay display(kScreen, folder.path);
+    timeStarts(display, folder.path);
+
+    WindowGame game(DOORS_PROGRAM, display, folder.path);
+    tour(game, roomsAskedFor(argc, argv));
+    std::printf("a still screen, with music: %.2f%% of a core\n", processorPercent(game.process()));
+    game.actOnWindow({"windowunmap"});
+    std::this_thread::sleep_for(1s);
+    std::printf("minimised: %.2f%% of a core\n", processorPercent(game.process()));
+}

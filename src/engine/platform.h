@@ -65,6 +65,8 @@ public:
     virtual std::shared_ptr<const DrawingInfo> inspect(const std::string& file) = 0;
     /// The bounding box of an element, without strokes, in the drawing's units.
     virtual Rect elementBox(const std::string& file, const std::string& id) = 0;
+    /// Frees what was kept for the scene that is ending. Whatever is asked for again is read again.
+    virtual void forgetAll() = 0;
     /// Says that these files are about to be needed, so that they can be read side by side.
     virtual void prepare(const std::vector<std::string>& files) = 0;
 

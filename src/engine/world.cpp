@@ -58,6 +58,7 @@ World::World(Platform platform) : platform_(std::move(platform)), scenes_(platfo
 World::~World() = default;
 
 bool World::loadScene(const std::string& name) {
+    platform_.graphics.forgetAll();
     try {
         replaceScene(name, scenes_.describe(name));
         return true;

@@ -6,20 +6,20 @@
 namespace doors {
 
 struct Compositor::Resources {
-    Resources(std::filesystem::path assets, Language language)
-        : drawings(std::move(assets)), typesetter(language) {}
+    Resources(std::filesystem::path assets, Language language, PixelSize screen)
+        : drawings(std::move(assets), screen), typesetter(language) {}
 
     DrawingLibrary drawings;
     Typesetter typesetter;
 };
 
 Compositor::Compositor(std::filesystem::path assets, Language language, PixelSize screen)
-    : resources_(std::make_unique<Resources>(std::move(assets), language)), screen_(screen) {}
+    : resources_(std::make_unique<Resources>(std::move(assets), language, screen)), screen_(screen) {}
 
 Compositor::~Compositor() = default;
 
 void Compositor::setScreenSize(PixelSize size) {
-    if (size != screen_) forgetRasters();
+    if (size != screen_) resources_->drawings.fitRastersTo(size);
     screen_ = size;
 }
 
@@ -51,6 +51,10 @@ std::shared_ptr<const DrawingInfo> Compositor::inspect(const std::string& file) 
 
 Rect Compositor::elementBox(const std::string& file, const std::string& id) {
     return resources_->drawings.open(file)->elementBox(id);
+}
+
+void Compositor::forgetAll() {
+    resources_->drawings.forgetAll();
 }
 
 void Compositor::prepare(const std::vector<std::string>& files) {

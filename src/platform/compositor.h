@@ -27,6 +27,7 @@ public:
 
     std::shared_ptr<const DrawingInfo> inspect(const std::string& file) override;
     Rect elementBox(const std::string& file, const std::string& id) override;
+    void forgetAll() override;
     void prepare(const std::vector<std::string>& files) override;
     std::vector<Rect> letterBoxes(const std::string& text, const TextStyle& style, Vec2 size) override;
     bool capture(const DrawList& frame, const std::filesystem::path& file) override;

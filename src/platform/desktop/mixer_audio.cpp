@@ -11,7 +11,7 @@ constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 /// 23 ms: short enough for a tap's sound to feel immediate.
 constexpr int kBufferSamples = 1024;
-constexpr std::size_t kDecodedBytesKept = 6 << 20;
+constexpr std::size_t kDecodedBytesKept = 3 << 20;
 /// Files up to this size are decoded whole: some twenty seconds of sound.
 constexpr std::uintmax_t kLargestShortFile = 256 << 10;
 constexpr int kForever = -1;

@@ -1,5 +1,7 @@
 #include "platform/drawing/drawing_library.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <set>
 #include <sstream>
@@ -8,10 +10,16 @@
 namespace doors {
 namespace {
 
-constexpr std::size_t kMebibyte = 1 << 20;
-/// Each holds what one room needs at a time.
-constexpr std::size_t kDrawingBudget = 32 * kMebibyte;
-constexpr std::size_t kRasterBudget = 24 * kMebibyte;
+/// More than the largest room needs.
+constexpr std::size_t kDrawingBudget = 48 << 20;
+/// In pixels: how far a curve may stray when it is flattened.
+constexpr double kCurveTolerance = 0.25;
+
+/// More than any one frame needs: with less, a fade would rasterise everything again in every frame.
+std::size_t rasterBudget(PixelSize screen) {
+    constexpr std::size_t kScreensKept = 4;
+    return kScreensKept * sizeof(std::uint32_t) * screen.width * screen.height;
+}
 
 /// Calls work(0) to work(count - 1), spread over the processor's cores.
 void inParallel(std::size_t count, const auto& work) {
@@ -38,8 +46,21 @@ std::unique_ptr<Drawing> readAhead(const std::filesystem::path& file) {
 
 }  // namespace
 
-DrawingLibrary::DrawingLibrary(std::filesystem::path assets)
-    : assets_(std::move(assets)), drawings_(kDrawingBudget), rasters_(kRasterBudget) {}
+DrawingLibrary::DrawingLibrary(std::filesystem::path assets, PixelSize screen)
+    : assets_(std::move(assets)), drawings_(kDrawingBudget), rasters_(rasterBudget(screen)) {}
+
+void DrawingLibrary::fitRastersTo(PixelSize screen) {
+    rasters_ = LruCache<cairo_surface_t>(rasterBudget(screen));
+}
+
+void DrawingLibrary::forgetAll() {
+    drawings_.clear();
+    rasters_.clear();
+#ifdef __GLIBC__
+    // Drawings are countless small blocks, which the allocator would otherwise never give back.
+    malloc_trim(0);
+#endif
+}
 
 std::string DrawingLibrary::versionOf(const std::string& file) const {
     const std::filesystem::path path = assets_ / file;
@@ -92,6 +113,7 @@ std::shared_ptr<cairo_surface_t> DrawingLibrary::raster(const Sprite& sprite, Pi
     // Entered while still blank, so that older rasters are freed before this one's memory is touched.
     rasters_.insert(key.str(), surface, sizeof(std::uint32_t) * size.width * size.height);
     const Context context(cairo_create(surface.get()));
+    cairo_set_tolerance(context.get(), kCurveTolerance);
     cairo_scale(context.get(), size.width / double{camera.w}, size.height / double{camera.h});
     cairo_translate(context.get(), -camera.x, -camera.y);
     open(sprite.file)->paint(context.get(), sprite.layers, camera);

@@ -8,7 +8,7 @@ namespace doors {
 /// The picture files and their rasters. A file that has changed on disk is read again.
 class DrawingLibrary {
 public:
-    explicit DrawingLibrary(std::filesystem::path assets);
+    DrawingLibrary(std::filesystem::path assets, PixelSize screen);
 
     /// Throws std::runtime_error if the file is missing or damaged.
     std::shared_ptr<Drawing> open(const std::string& file);
@@ -20,6 +20,9 @@ public:
     /// What the camera sees, stretched to the size. Throws like `open`.
     std::shared_ptr<cairo_surface_t> raster(const Sprite& sprite, PixelSize size);
     void forgetRasters() { rasters_.clear(); }
+    /// Forgets the rasters, and from now on keeps as many as a screen of this size needs.
+    void fitRastersTo(PixelSize screen);
+    void forgetAll();
 
 private:
     /// A name for the file's present content.

@@ -119,7 +119,7 @@ void tour(WindowGame& game, const std::vector<int>& rooms) {
 }  // namespace
 }  // namespace doors
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace doors;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     logErrorsOnly();
@@ -133,4 +133,7 @@ int main(int argc, char** argv) {
     game.actOnWindow({"windowunmap"});
     std::this_thread::sleep_for(1s);
     std::printf("minimised: %.2f%% of a core\n", processorPercent(game.process()));
+} catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "bench-window: %s\n", error.what());
+    return EXIT_FAILURE;
 }

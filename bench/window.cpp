@@ -83,19 +83,13 @@ void timeStarts(const VirtualDisplay& display, const std::filesystem::path& fold
     timeStart(display, "the game", {"XDG_DATA_HOME=" + (folder / "starts").string(), DOORS_PROGRAM});
 }
 
-Route routeOut(int room) {
-    HeadlessGame scratch;
-    scratch.load(kFirstScene);
-    return exploreRoom(scratch.world, room).routes.rbegin()->second;
-}
-
 void tour(WindowGame& game, const std::vector<int>& rooms) {
     Player& player = game.player();
     player.tapCall("gdprSystem.Selectbutton");
     for (const int room : rooms) {
         player.tapCall(roomClass("GameSelect.GameNo", room));
         player.startRoom(room);
-        Route route = routeOut(room);
+        Route route = exploreRoom(room).routes.rbegin()->second;
         if (room == rooms.front()) {
             player.play(room, {route.begin(), route.end() - 1});
             std::printf("room %d, played to its last door: %.1f MiB\n", room,

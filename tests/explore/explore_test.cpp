@@ -23,7 +23,7 @@ TEST_F(Explorer, FindsTheTrapOfTheRemoteAndTheShortestWayIntoIt) {
     edit({{"lamp-area: Item8use1, ", ""},
           {"table-area: [56, Idou15]", "table-area: Idou15"},
           {"clue: [62, 12]", "clue: [12]"}});
-    const Exploration result = exploreRoom(world(), 17);
+    const Exploration result = exploreRoom(17, world().platform().assets);
 
     EXPECT_TRUE(result.routes.contains("no17ending1"));
     EXPECT_THAT(wayIntoDeadEnd(result).calls, Contains("No17Amime1.Amime1"));
@@ -47,7 +47,8 @@ TEST_F(Explorer, FindsEachKindOfFault) {
     };
     for (const auto& [key, edits] : cases) {
         edit(edits);
-        EXPECT_THAT(exploreRoom(world(), 17).findings, Contains(Field(&Finding::key, key))) << key;
+        EXPECT_THAT(exploreRoom(17, world().platform().assets).findings, Contains(Field(&Finding::key, key)))
+            << key;
     }
 }
 
@@ -57,7 +58,7 @@ TEST_F(Explorer, KnowsThatAContinuedGameForgetsWhatOnlyTapsSwitched) {
                       {"cupboard-area: Idou10", "cupboard-shut: Idou10"},
                       {"pig-key: Item2get1", "pig-key: [Item2get1, show latch]"}};
     edit(latch);
-    EXPECT_EQ(wayIntoDeadEnd(exploreRoom(world(), 17)).button, "save and continue");
+    EXPECT_EQ(wayIntoDeadEnd(exploreRoom(17, world().platform().assets)).button, "save and continue");
 }
 
 }  // namespace

@@ -7,12 +7,6 @@
 namespace doors {
 namespace {
 
-Exploration explore(int room) {
-    HeadlessGame scratch;
-    scratch.load(kFirstScene);
-    return exploreRoom(scratch.world, room);
-}
-
 class Playthrough : public TestGame {
 protected:
     int savedMarks() {
@@ -29,7 +23,7 @@ class EachRoom : public Playthrough, public testing::WithParamInterface<int> {};
 
 TEST_P(EachRoom, HasNoFaultAndItsRoutesPlayByRealTaps) {
     const int room = GetParam();
-    const Exploration result = explore(room);
+    const Exploration result = exploreRoom(room);
     for (const auto& [key, message, route] : result.findings) {
         ADD_FAILURE() << key << ": " << message << "\n" << describe(route);
     }
@@ -54,7 +48,7 @@ TEST_F(Playthrough, FromTheFirstStartToTheAllRoomsEnding) {
     Player player(game());
     player.tapCall("gdprSystem.Selectbutton");
     for (int room = kFirstRoom; room <= kLastRoom; ++room) {
-        for (const auto& [ending, route] : explore(room).routes) {
+        for (const auto& [ending, route] : exploreRoom(room).routes) {
             player.waitForScene("game");
             EXPECT_FALSE(object("END").active());
             player.tapCall(roomClass("GameSelect.GameNo", room));

@@ -38,7 +38,8 @@ private:
         auto reaches = measureReach(world());
         // The menu bar is mostly spared, or a storm would soon leave a room for good.
         const float top = below(10) == 0 ? 0 : kStageRect.y;
-        std::erase_if(reaches, [top](const Reach& reach) { return reach.free.empty() || reach.free.y < top; });
+        std::erase_if(reaches,
+                      [top](const Reach& reach) { return reach.free.empty() || reach.free.y < top; });
         tap(reaches.empty() ? anywhere() : reaches[below(reaches.size())].free.centre());
     }
 
@@ -75,7 +76,7 @@ class StormInRoom : public Storm, public testing::WithParamInterface<int> {};
 // Random taps alone would seldom get past a lock, so the storm breaks at points along the ways out.
 TEST_P(StormInRoom, AlongTheWay) {
     const int room = GetParam();
-    for (const auto& [ending, route] : exploreRoom(world(), room).routes) {
+    for (const auto& [ending, route] : exploreRoom(room).routes) {
         for (const std::size_t length : {route.size() / 3, route.size() * 2 / 3, route.size()}) {
             restart({.screen = {135, 240}});
             ASSERT_TRUE(load(roomName(room, "title")));

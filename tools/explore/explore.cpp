@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "app/headless_game.h"
 #include "explore/paths.h"
 #include "framework/room_names.h"
 #include "rooms/room_table.h"
@@ -252,7 +253,10 @@ std::string describe(const Route& route) {
     return text;
 }
 
-Exploration exploreRoom(World& world, int room) {
+Exploration exploreRoom(int room, const std::filesystem::path& assets) {
+    HeadlessGame game({.assets = assets});
+    World& world = game.world;
+    world.replaceScene(kFirstScene, world.scenes().describe(kFirstScene));
     RoomLab lab(world, room);
     const StateGraph graph(lab);
     return Review(world, lab, graph).run();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/world.h"
+#include "platform/folders.h"
 
 namespace doors {
 
@@ -42,8 +42,8 @@ struct Exploration {
     std::vector<Finding> findings;
 };
 
-/// Searches every state of a room, as docs/rooms.md describes. The world must hold the singletons; its
-/// scene, flags and saves are overwritten. Throws DataError if the room does not load.
-Exploration exploreRoom(World& world, int room);
+/// Searches every state of a room, as docs/rooms.md describes, in a game of its own.
+/// Throws DataError if the room does not load.
+Exploration exploreRoom(int room, const std::filesystem::path& assets = assetsFolder());
 
 }  // namespace doors

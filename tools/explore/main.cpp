@@ -1,6 +1,7 @@
 #include <iostream>
 
-#include "app/headless_game.h"
+#include "engine/data.h"
+#include "engine/log.h"
 #include "explore/explore.h"
 
 int main(int argc, char** argv) {
@@ -11,13 +12,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        HeadlessOptions options;
-        if (words.size() == 3) options.assets = std::filesystem::absolute(words[2]);
         logErrorsOnly();
-        HeadlessGame game(options);
-        if (!game.load(kFirstScene)) return 1;
-
-        const Exploration result = exploreRoom(game.world, Data(words[0]).toInt());
+        const auto assets = words.size() == 3 ? std::filesystem::absolute(words[2]) : assetsFolder();
+        const Exploration result = exploreRoom(Data(words[0]).toInt(), assets);
         std::cout << result.flagSets << " flag sets, " << result.states << " states\n"
                   << "A tap is view:element, after [the item selected for it].\n";
         for (const auto& [ending, route] : result.routes) {

@@ -11,7 +11,7 @@ namespace doors {
 RoomStudio::RoomStudio(HeadlessGame& game, int room, std::vector<int> moreFlags)
     : world_(game.world),
       file_(RoomFile::load(game.world, room)),
-      firstSights_(exploreRoom(game.world, room).firstSights),
+      firstSights_(exploreRoom(room, world_.platform().assets).firstSights),
       moreFlags_(std::move(moreFlags)),
       description_(world_.scenes().describe(roomName(room, "room1"))) {}
 

@@ -107,6 +107,7 @@ void tour(WindowGame& game, const std::vector<int>& rooms) {
         player.tapCall(roomClass("MovesWindowNo", room) + ".TitleBackOpen");
         player.tapCall(roomClass("TitleDaiarogu.MoveTitleNo", room));
         player.tapCall(roomClass("MovesTitleNo", room) + ".GameSceneback");
+        player.tapCall("MobileAds.CloseInterstitial");
     }
 }
 

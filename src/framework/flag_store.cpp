@@ -7,8 +7,8 @@ void FlagStore::Flags::read(const Binder&, const Data& data) {
     values.assign(data.toInt(), false);
 }
 
-FlagStore::FlagStore(std::string keyPrefix, int size)
-    : keyPrefix_(std::move(keyPrefix)), flags_{std::vector<bool>(size)} {
+FlagStore::FlagStore(std::string keyPrefix, int size, int firstShared)
+    : keyPrefix_(std::move(keyPrefix)), firstShared_(firstShared), flags_{std::vector<bool>(size)} {
     field("flags", flags_);
     method("ResetFlags", [this] { ResetFlags(); });
 }
@@ -39,10 +39,20 @@ std::string FlagStore::keyOf(int flag) const {
     return keyPrefix_ + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
 }
 
+bool FlagStore::setByAnotherCopy(int flag) const {
+    const bool wasSet = !stored_.empty() && stored_[flag];
+    return flag >= firstShared_ && !wasSet && platform().preferences.read(keyOf(flag)) != 0;
+}
+
 bool FlagStore::save() {
     Preferences::Entries entries;
-    for (int flag = 0; flag < size(); ++flag) entries.emplace_back(keyOf(flag), flags_.values[flag] ? 1 : 0);
-    if (platform().preferences.write(entries)) return true;
+    for (int flag = 0; flag < size(); ++flag) {
+        entries.emplace_back(keyOf(flag), flags_.values[flag] || setByAnotherCopy(flag) ? 1 : 0);
+    }
+    if (platform().preferences.write(entries)) {
+        stored_ = flags_.values;
+        return true;
+    }
     guarded([this] { notices_->show(Notice::SaveFailed); });
     return false;
 }
@@ -51,6 +61,7 @@ void FlagStore::load() {
     for (int flag = 0; flag < size(); ++flag) {
         flags_.values[flag] = platform().preferences.read(keyOf(flag)) != 0;
     }
+    stored_ = flags_.values;
 }
 
 }  // namespace doors

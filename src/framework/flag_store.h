@@ -35,7 +35,9 @@ public:
         ~Watcher() = default;
     };
 
-    FlagStore(std::string keyPrefix, int size);
+    /// Flags from `firstShared` up belong to all running copies of the game: one that another copy has saved
+    /// as set is not cleared by this copy's save.
+    FlagStore(std::string keyPrefix, int size, int firstShared = kRoomFlagCount);
 
     int size() const { return static_cast<int>(flags_.values.size()); }
     /// A flag number out of range ends the running operation.
@@ -57,10 +59,14 @@ private:
     };
 
     std::size_t indexOf(int flag) const;
+    bool setByAnotherCopy(int flag) const;
     std::string keyOf(int flag) const;
 
     std::string keyPrefix_;
+    int firstShared_;
     Flags flags_;
+    /// The flags as this copy last loaded or saved them; empty before that.
+    std::vector<bool> stored_;
     Watcher* watcher_ = nullptr;
     Singleton<Notices> notices_{*this};
 };

@@ -6,7 +6,6 @@
 #include "engine/reach.h"
 #include "framework/room_names.h"
 #include "roomfile/call_words.h"
-#include "roomfile/input_guard.h"
 
 namespace doors {
 namespace {
@@ -355,7 +354,6 @@ private:
 }  // namespace
 
 void installRoomFiles(World& world) {
-    world.registry().add<InputGuard>("InputGuard");
     world.scenes().addGenerator("room-file", [&world](const Data& use) {
         use.allowOnly({"use", "room"});
         const int room = use.require("room").toInt();

@@ -13,7 +13,6 @@
 #include "shell/effects/text_fader.h"
 #include "shell/effects/text_localizer.h"
 #include "shell/game_select.h"
-#include "shell/leaving_guard.h"
 #include "shell/share/screenshot_share.h"
 #include "shell/share/window_share_sheet.h"
 #include "shell/splash.h"
@@ -29,7 +28,6 @@ void registerScreens(Registry& registry) {
     registry.add<AllRoomsEnding>("MoveEndALL");
     registry.add<QuitDialog>("Daiarogu");
     registry.add<TitleDialog>("TitleDaiarogu");
-    registry.add<LeavingGuard>("LeavingGuard");
 }
 
 void registerAds(Registry& registry) {

@@ -55,6 +55,22 @@ TEST_F(FlagStores, ASaveOutlivesTheAppAndReplacesOnlyItsOwnEarlierSave) {
     EXPECT_THAT(setIn(roomFlags(16)), ElementsAre(1, 255));
 }
 
+TEST_F(FlagStores, AnEndingKeepsTheClearMarksThatAnotherCopyOfTheGameHasSaved) {
+    globalFlags().load();
+    HeadlessGame other({.data = data.path});
+    other.load(kFirstScene);
+    FlagStore& othersFlags = *FlagStore::Instance(other.world);
+    othersFlags.set(12);
+    ASSERT_TRUE(othersFlags.save());
+
+    for (const int mark : {11, 13}) {
+        globalFlags().set(mark);
+        ASSERT_TRUE(globalFlags().save());
+    }
+    globalFlags().load();
+    EXPECT_THAT(setIn(globalFlags()), ElementsAre(11, 12, 13));
+}
+
 TEST_F(FlagStores, LoadingTakesAnyNonzeroValueAsSetAndAMissingKeyAsClear) {
     ASSERT_TRUE(platform().preferences.write({{"no17flag003", 5}, {"no17flag104", -1}, {"no17flag106", 0}}));
     roomFlags(17).set(105);

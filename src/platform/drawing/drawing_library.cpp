@@ -21,14 +21,19 @@ std::size_t rasterBudget(PixelSize screen) {
     return kScreensKept * sizeof(std::uint32_t) * screen.width * screen.height;
 }
 
-/// Calls work(0) to work(count - 1), spread over the processor's cores.
+/// Readers of drawings share a lock inside librsvg: past about four, more threads only wait on each other,
+/// and loading the largest room took 157 ms on 15 threads against 93 ms on four.
+constexpr std::size_t kMostReaders = 4;
+
+/// Calls work(0) to work(count - 1), spread over a few of the processor's cores.
 void inParallel(std::size_t count, const auto& work) {
     std::atomic<std::size_t> next = 0;
     const auto takeTurns = [&] {
         for (std::size_t i = next++; i < count; i = next++) work(i);
     };
     std::vector<std::jthread> others;
-    while (others.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency())) {
+    while (others.size() + 1 <
+           std::min<std::size_t>({count, std::thread::hardware_concurrency(), kMostReaders})) {
         others.emplace_back(takeTurns);
     }
     takeTurns();

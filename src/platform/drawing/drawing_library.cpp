@@ -21,8 +21,8 @@ std::size_t rasterBudget(PixelSize screen) {
     return kScreensKept * sizeof(std::uint32_t) * screen.width * screen.height;
 }
 
-/// Readers of drawings share a lock inside librsvg: past about four, more threads only wait on each other,
-/// and loading the largest room took 157 ms on 15 threads against 93 ms on four.
+/// Readers of drawings share a lock inside librsvg: past about four, more threads only wait on each other.
+/// Over several runs, loading the largest room took 136-160 ms on 15 threads and 89-130 ms on four.
 constexpr std::size_t kMostReaders = 4;
 
 /// Calls work(0) to work(count - 1), spread over a few of the processor's cores.

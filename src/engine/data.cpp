@@ -1,6 +1,6 @@
 #include "engine/data.h"
 
-#include <yaml-cpp/yaml.h>
+#include <yaml.h>
 
 #include <charconv>
 #include <fstream>
@@ -13,43 +13,95 @@ struct Data::Node {
     std::variant<std::string, List, Map> value;
 };
 
+/// Reads through libyaml's document loader, which gives each node the place where it starts.
 class YamlReader {
 public:
     explicit YamlReader(const std::string& name) : file_(std::make_shared<const std::string>(name)) {}
 
     Data read(const std::string& yaml) const {
-        try {
-            return convert(YAML::Load(yaml));
-        } catch (const YAML::Exception& error) {
-            placed({}, error.mark).fail(error.msg);
+        Parser parser;
+        yaml_parser_set_input_string(&parser.state, reinterpret_cast<const unsigned char*>(yaml.data()),
+                                     yaml.size());
+        Document document;
+        if (!yaml_parser_load(&parser.state, &document.state)) {
+            placed({}, parser.state.problem_mark)
+                .fail(parser.state.problem ? parser.state.problem : "unreadable");
         }
+        document.loaded = true;
+        const yaml_node_t* root = yaml_document_get_root_node(&document.state);
+        return root ? convert(document.state, *root) : placed({}, {});
     }
 
 private:
-    Data placed(Data data, const YAML::Mark& mark) const {
+    struct Parser {
+        Parser() { yaml_parser_initialize(&state); }
+        Parser(const Parser&) = delete;
+        ~Parser() { yaml_parser_delete(&state); }
+        yaml_parser_t state;
+    };
+    struct Document {
+        Document() = default;
+        Document(const Document&) = delete;
+        ~Document() {
+            if (loaded) yaml_document_delete(&state);
+        }
+        yaml_document_t state{};
+        bool loaded = false;
+    };
+
+    Data placed(Data data, const yaml_mark_t& mark) const {
         data.file_ = file_;
-        data.line_ = std::max(mark.line, 0) + 1;
+        data.line_ = static_cast<int>(mark.line) + 1;
         return data;
     }
 
-    Data convert(const YAML::Node& node) const {
-        if (node.IsScalar()) return placed(node.Scalar(), node.Mark());
-        if (node.IsSequence()) {
-            Data::List items;
-            for (const auto& item : node) items.push_back(convert(item));
-            return placed(Data::list(std::move(items)), node.Mark());
-        }
-        if (!node.IsMap()) return placed({}, node.Mark());
+    /// As YAML has it, an empty plain value or a tilde or null is no value at all.
+    static bool isNull(const yaml_node_t& node) {
+        if (node.data.scalar.style != YAML_PLAIN_SCALAR_STYLE) return false;
+        static constexpr std::string_view kNulls[] = {"", "~", "null", "Null", "NULL"};
+        return std::ranges::count(kNulls, textOf(node)) > 0;
+    }
 
-        Data::Map entries;
-        for (const auto& entry : node) {
-            const std::string& key = entry.first.Scalar();
-            if (std::ranges::count(entries, key, &Data::Map::value_type::first) > 0) {
-                placed({}, entry.first.Mark()).fail("'" + key + "' is given twice");
+    static std::string_view textOf(const yaml_node_t& node) {
+        return {reinterpret_cast<const char*>(node.data.scalar.value), node.data.scalar.length};
+    }
+
+    static const yaml_node_t& nodeAt(yaml_document_t& document, int index) {
+        return *yaml_document_get_node(&document, index);
+    }
+
+    Data convert(yaml_document_t& document, const yaml_node_t& node) const {
+        switch (node.type) {
+            case YAML_SCALAR_NODE:
+                return placed(isNull(node) ? Data() : Data(std::string(textOf(node))), node.start_mark);
+            case YAML_SEQUENCE_NODE: {
+                Data::List items;
+                for (const yaml_node_item_t* item = node.data.sequence.items.start;
+                     item != node.data.sequence.items.top; ++item) {
+                    items.push_back(convert(document, nodeAt(document, *item)));
+                }
+                return placed(Data::list(std::move(items)), node.start_mark);
             }
-            entries.emplace_back(key, placed(convert(entry.second), entry.first.Mark()));
+            case YAML_MAPPING_NODE:
+                return placed(Data::map(entriesOf(document, node)), node.start_mark);
+            default:
+                return placed({}, node.start_mark);
         }
-        return placed(Data::map(std::move(entries)), node.Mark());
+    }
+
+    Data::Map entriesOf(yaml_document_t& document, const yaml_node_t& node) const {
+        Data::Map entries;
+        for (const yaml_node_pair_t* pair = node.data.mapping.pairs.start;
+             pair != node.data.mapping.pairs.top; ++pair) {
+            const yaml_node_t& keyNode = nodeAt(document, pair->key);
+            const std::string key(keyNode.type == YAML_SCALAR_NODE ? textOf(keyNode) : std::string_view());
+            if (std::ranges::count(entries, key, &Data::Map::value_type::first) > 0) {
+                placed({}, keyNode.start_mark).fail("'" + key + "' is given twice");
+            }
+            entries.emplace_back(
+                key, placed(convert(document, nodeAt(document, pair->value)), keyNode.start_mark));
+        }
+        return entries;
     }
 
     std::shared_ptr<const std::string> file_;

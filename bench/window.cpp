@@ -1,11 +1,13 @@
 // Measures the real program under Xvfb: start-up, processor use and memory. bench-window [ROOM...]
 // It plays the first room to its ending and visits the others, in real time, so it takes some minutes.
+// bench-window --starts times only the start-up, which takes less than one.
 
 #include <SDL.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 #include "framework/room_names.h"
@@ -121,6 +123,7 @@ int main(int argc, char** argv) try {
     const TempFolder folder;
     const VirtualDisplay display(kScreen, folder.path);
     timeStarts(display, folder.path);
+    if (argc > 1 && std::string_view(argv[1]) == "--starts") return EXIT_SUCCESS;
 
     WindowGame game(DOORS_PROGRAM, display, folder.path);
     tour(game, roomsAskedFor(argc, argv));

@@ -36,7 +36,7 @@ private:
     std::uint64_t shownVersion_ = 0;
     /// Input is answered at once, and each tap gets a frame of its own.
     bool hasInput_ = false;
-    bool windowIsStale_ = false;
+    bool windowIsStale_ = true;
     bool paused_ = false;
     bool quitting_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/desktop/sdl_lock.h"
 #include "platform/viewport.h"
 
 namespace doors {
@@ -16,17 +17,21 @@ constexpr float kShareOfDisplay = 0.92f;
                              ")");
 }
 
-SDL_Window* openFittingDisplay() {
+SDL_Window* openFittingDisplay(const std::function<void(PixelSize)>& sized) {
     SDL_Rect display{};
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) failToOpen();
     const float scale = kShareOfDisplay * Viewport({display.w, display.h}).scale();
     // In whole steps of 9 x 16, so that the canvas fills the window exactly.
     const int steps = static_cast<int>(kCanvas.h * scale / 16);
+    // Unless the desktop gives the window another size, or a scale of its own.
+    if (sized) sized({9 * steps, 16 * steps});
     SDL_Window* window =
         SDL_CreateWindow("Fifteen Doors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * steps,
                          16 * steps, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) failToOpen();
     SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
+    // Made now, while the first scene is still being set up.
+    SDL_GetWindowSurface(window);
     return window;
 }
 
@@ -38,6 +43,7 @@ SDL_Rect toSdl(const Rect& pixels) {
 }  // namespace
 
 Window::Video::Video() {
+    const std::lock_guard starting(sdlStartLock());
     // Left to itself, SDL would fall back on a driver that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -53,9 +59,8 @@ Window::Video::Video() {
     SDL_StopTextInput();
 }
 
-Window::Window(Compositor& compositor) : window_(openFittingDisplay()), compositor_(compositor) {
-    refresh();
-}
+Window::Window(Compositor& compositor, const std::function<void(PixelSize)>& sized)
+    : window_(openFittingDisplay(sized)), compositor_(compositor) {}
 
 void Window::show(const DrawList& frame) {
     const Rect damage = compositor_.redraw(shown_, frame, image_);

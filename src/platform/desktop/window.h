@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "platform/compositor.h"
 #include "platform/owned.h"
 
@@ -10,8 +12,10 @@ namespace doors {
 /// The game's window, with the canvas letterboxed in it. Frames are drawn in memory and copied over.
 class Window {
 public:
-    /// Throws std::runtime_error if there is no display.
-    explicit Window(Compositor& compositor);
+    /// Opens the window, and leaves the compositor alone until the first refresh. `sized` hears the size
+    /// that the canvas is likely to have, before the window is there. Throws std::runtime_error if there
+    /// is no display.
+    explicit Window(Compositor& compositor, const std::function<void(PixelSize)>& sized = {});
 
     /// Draws and shows what differs from the frame before.
     void show(const DrawList& frame);

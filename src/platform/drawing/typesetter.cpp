@@ -17,20 +17,22 @@ constexpr std::size_t kBlocksKept = 128;
 struct Script {
     const char* languageTag;
     const char* fontRegion;
+    /// Some letters that need the fonts which the language's texts use.
+    const char* sample;
 };
 
 Script scriptOf(Language language) {
     switch (language) {
         case Language::Japanese:
-            return {"ja", "JP"};
+            return {"ja", "JP", "Doors 扉"};
         case Language::Korean:
-            return {"ko", "KR"};
+            return {"ko", "KR", "Doors 문"};
         case Language::TraditionalChinese:
-            return {"zh-tw", "TC"};
+            return {"zh-tw", "TC", "Doors 門"};
         case Language::SimplifiedChinese:
-            return {"zh-cn", "SC"};
+            return {"zh-cn", "SC", "Doors 门"};
         default:
-            return {"en", "JP"};
+            return {"en", "JP", "Doors"};
     }
 }
 
@@ -125,6 +127,15 @@ void TextBlock::paint(cairo_t* context) const {
 }
 
 Typesetter::Typesetter(Language language) : language_(language), blocks_(kBlocksKept) {}
+
+void Typesetter::loadFonts(Language language) {
+    // Pango gives each thread a font map of its own, and this one goes with the thread.
+    Typesetter typesetter(language);
+    for (const bool serif : {false, true}) {
+        typesetter.set(scriptOf(language).sample, {.bold = serif, .serif = serif},
+                       {kLayoutFontSize, kLayoutFontSize});
+    }
+}
 
 // Made on first use: many headless runs never lay a text out, and need not load the fonts.
 PangoContext* Typesetter::context() {

@@ -36,6 +36,10 @@ class Typesetter {
 public:
     explicit Typesetter(Language language);
 
+    /// Loads the fonts that texts in `language` use into the caches that all threads share, so that a
+    /// typesetter on another thread later lays its first text out sooner.
+    static void loadFonts(Language language);
+
     std::shared_ptr<TextBlock> set(const std::string& text, const TextStyle& style, Vec2 size);
 
 private:

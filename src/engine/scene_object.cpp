@@ -29,10 +29,6 @@ void SceneObject::refreshActive() {
     for (const auto& child : children_) child->refreshActive();
 }
 
-void SceneObject::setRect(const Rect& rect) {
-    world_.change(rect_, rect);
-}
-
 void SceneObject::setPosition(Vec2 position) {
     world_.change(position_, position);
 }

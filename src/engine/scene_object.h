@@ -40,7 +40,6 @@ public:
 
     /// Where the object is laid out on the canvas while it and its ancestors are at position (0, 0).
     const Rect& rect() const { return rect_; }
-    void setRect(const Rect& rect);
     /// The local position: how far the object and its children are moved from there, y upwards.
     Vec2 position() const { return position_; }
     void setPosition(Vec2 position);

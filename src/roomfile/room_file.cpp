@@ -1,5 +1,7 @@
 #include "roomfile/room_file.h"
 
+#include <set>
+
 #include "framework/room_geometry.h"
 
 namespace doors {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <set>
-#include <span>
 #include <unordered_map>
 
 #include "explore/behaviour.h"

@@ -8,7 +8,6 @@ namespace doors {
 class CharLimiter : public MeshEffect {
 public:
     /// -1 draws them all.
-    int NumberOfLetters() const { return numberOfLetters_; }
     void setNumberOfLetters(int count);
     void modifyMesh(Mesh& mesh) override;
 

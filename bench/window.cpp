@@ -68,9 +68,10 @@ void timeStart(const VirtualDisplay& display, const char* name, const Command& c
         std::this_thread::sleep_for(200ms);
         memory = residentMebibytes(process);
     }
+    const double firstTime = times.front();
     std::ranges::sort(times);
-    std::printf("%s: first picture after %.0f ms (median), %.1f MiB\n", name, times[times.size() / 2],
-                memory);
+    std::printf("%s: first picture after %.0f ms (median; %.0f ms the first time), %.1f MiB\n", name,
+                times[times.size() / 2], firstTime, memory);
 }
 
 void timeStarts(const VirtualDisplay& display, const std::filesystem::path& folder) {
@@ -82,7 +83,10 @@ void timeStarts(const VirtualDisplay& display, const std::filesystem::path& fold
     timeStart(display, "bare window, SDL's renderer", {DOORS_BARE_WINDOW, folder / "picture.bmp"});
     timeStart(display, "bare window, its own pixels",
               {DOORS_BARE_WINDOW, folder / "picture.bmp", "--surface"});
-    timeStart(display, "the game", {"XDG_DATA_HOME=" + (folder / "starts").string(), DOORS_PROGRAM});
+    // The first time, there is no picture from an earlier start to show while the game loads.
+    timeStart(display, "the game",
+              {"XDG_DATA_HOME=" + (folder / "starts").string(),
+               "XDG_CACHE_HOME=" + (folder / "cache").string(), DOORS_PROGRAM});
 }
 
 void tour(WindowGame& game, const std::vector<int>& rooms) {

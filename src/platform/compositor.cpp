@@ -41,18 +41,6 @@ Rect Compositor::redraw(const DrawList& shown, const DrawList& frame, Image& ima
     return area;
 }
 
-void Compositor::layOut(const DrawList& frame) {
-    for (const DrawCommand& command : frame) {
-        if (const auto* text = std::get_if<DrawText>(&command.shape))
-            resources_->typesetter.set(text->text, text->style, {command.box.w, command.box.h});
-    }
-}
-
-void Compositor::warmUp(const DrawList& frame) {
-    Image scratch(screen_);
-    draw(frame, scratch);
-}
-
 void Compositor::forgetRasters() {
     resources_->drawings.forgetRasters();
 }

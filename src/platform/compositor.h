@@ -22,10 +22,6 @@ public:
     void draw(const DrawList& frame, Image& image, const Rect& canvas = kCanvas);
     /// Turns an image of `shown` into one of `frame`, and returns the pixels that had to be drawn again.
     Rect redraw(const DrawList& shown, const DrawList& frame, Image& image);
-    /// Lays out the frame's texts, which need no screen size yet.
-    void layOut(const DrawList& frame);
-    /// Lays out and rasterises what the frame shows at the screen's size, so that drawing it is quick.
-    void warmUp(const DrawList& frame);
     /// Makes the next frame a cold one, for timing. Parsed drawings stay.
     void forgetRasters();
 

@@ -1,7 +1,6 @@
 #include "platform/desktop.h"
 
 #include <future>
-#include <optional>
 
 #include "platform/desktop/desktop_system.h"
 #include "platform/desktop/main_loop.h"
@@ -12,43 +11,21 @@
 
 namespace doors {
 
-void runOnDesktop(const std::function<void(World&)>& begin) {
+void runOnDesktop(SDL_Window* window, const std::filesystem::path& firstPicture,
+                  const std::function<void(World&)>& begin) {
     const std::filesystem::path assets = assetsFolder();
     const Language language = systemLanguage();
-    // Opening the window takes the longest part of starting, and everything else happens meanwhile.
+    // The fonts are loaded while the first scene is set up.
     const auto fonts = std::async(std::launch::async, [language] { Typesetter::loadFonts(language); });
     Compositor compositor(assets, language);
-    std::promise<const Window*> opened;
-    DesktopSystem system(opened.get_future().share(), language);
+    Window shown(compositor, window, firstPicture);
+    DesktopSystem system(shown, language);
     MixerAudio audio(assets);
     SqlitePreferences preferences(userDataFolder());
-    World world({assets, system, compositor, audio, preferences});
 
-    // Until the window is open, the world and the compositor belong to this thread alone.
-    std::promise<PixelSize> sized;
-    std::future<void> settingUp = std::async(std::launch::async, [&, size = sized.get_future()]() mutable {
-        begin(world);
-        const DrawList& frame = world.picture();
-        compositor.layOut(frame);
-        compositor.setScreenSize(size.get());
-        compositor.warmUp(frame);
-    });
-    std::optional<Window> window;
-    bool sizeChosen = false;
-    try {
-        window.emplace(compositor, [&](PixelSize size) {
-            sized.set_value(size);
-            sizeChosen = true;
-        });
-    } catch (...) {
-        // Lets the other thread end before the world does.
-        if (!sizeChosen) sized.set_exception(std::current_exception());
-        opened.set_exception(std::current_exception());
-        throw;
-    }
-    opened.set_value(&*window);
-    settingUp.get();
-    MainLoop(world, *window, audio).run();
+    World world({assets, system, compositor, audio, preferences});
+    begin(world);
+    MainLoop(world, shown, audio).run();
 }
 
 }  // namespace doors

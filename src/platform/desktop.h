@@ -1,13 +1,17 @@
 #pragma once
 
+#include <SDL.h>
+
+#include <filesystem>
 #include <functional>
 
 #include "engine/world.h"
 
 namespace doors {
 
-/// Opens the window, lets `begin` set a new world up, and runs that until the player leaves. `begin` runs
-/// on a thread of its own while the window opens. Throws std::runtime_error if there is no display.
-void runOnDesktop(const std::function<void(World&)>& begin);
+/// Takes over a window that start/video.h opened, lets `begin` set a new world up, and runs that until the
+/// player leaves. The first frame is kept in `firstPicture`, if that is given.
+void runOnDesktop(SDL_Window* window, const std::filesystem::path& firstPicture,
+                  const std::function<void(World&)>& begin);
 
 }  // namespace doors

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/desktop/main_loop.h"
+#include "start/video.h"
 #include "support/probe.h"
 
 namespace doors {
@@ -64,7 +65,8 @@ protected:
     Hint video{SDL_HINT_VIDEODRIVER, "dummy"};
     Hint sound{SDL_HINT_AUDIODRIVER, "none"};
     Hint software{SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"};
-    Window window{platform().graphics};
+    Video sdl;
+    Window window{platform().graphics, openGameWindow()};
     MixerAudio audio{assetsFolder()};
 };
 

@@ -59,7 +59,7 @@ double DesktopSystem::realTime() const {
 }
 
 Vec2 DesktopSystem::screenSize() const {
-    const PixelSize size = window().canvasPixels();
+    const PixelSize size = window_.canvasPixels();
     return {static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
@@ -76,12 +76,10 @@ void DesktopSystem::openFile(const std::filesystem::path& file) {
 }
 
 void DesktopSystem::copyText(const std::string& text) {
-    window();
     if (SDL_SetClipboardText(text.c_str()) != 0) logError(std::string("cannot copy: ") + SDL_GetError());
 }
 
 void DesktopSystem::quit() {
-    window();
     SDL_Event event{.type = SDL_QUIT};
     SDL_PushEvent(&event);
 }

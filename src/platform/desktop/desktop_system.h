@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <future>
 
 #include "platform/desktop/window.h"
 
@@ -10,9 +9,7 @@ namespace doors {
 /// The screen is the canvas as the window shows it, and all of that is safe.
 class DesktopSystem final : public System {
 public:
-    /// The window may still be opening on another thread: what needs it waits for it.
-    DesktopSystem(std::shared_future<const Window*> window, Language language)
-        : window_(std::move(window)), language_(language) {}
+    DesktopSystem(const Window& window, Language language) : window_(window), language_(language) {}
 
     Language language() const override { return language_; }
     bool isAndroid() const override { return false; }
@@ -20,7 +17,7 @@ public:
     double realTime() const override;
     Vec2 screenSize() const override;
     Rect safeArea() const override { return {0, 0, screenSize().x, screenSize().y}; }
-    float deviceScale() const override { return window().density(); }
+    float deviceScale() const override { return window_.density(); }
     std::filesystem::path cacheFolder() const override;
     void openLink(const std::string& address) override;
     void openFile(const std::filesystem::path& file) override;
@@ -28,9 +25,7 @@ public:
     void quit() override;
 
 private:
-    const Window& window() const { return *window_.get(); }
-
-    std::shared_future<const Window*> window_;
+    const Window& window_;
     Language language_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     bool reachable_ = false;

@@ -26,8 +26,11 @@ void MainLoop::runFrame() {
     nextFrame_ = (onBeat ? nextFrame_ : now) + kFramePeriod;
 
     world_.update(std::min(elapsed.count(), kLongestFrameSeconds));
-    if (std::exchange(windowIsStale_, false)) window_.refresh();
-    if (const auto version = world_.pictureVersion(); version != std::exchange(shownVersion_, version)) {
+    const auto version = world_.pictureVersion();
+    if (std::exchange(windowIsStale_, false)) {
+        window_.refresh(world_.picture());
+        shownVersion_ = version;
+    } else if (version != std::exchange(shownVersion_, version)) {
         window_.show(world_.picture());
     }
     world_.endFrame();

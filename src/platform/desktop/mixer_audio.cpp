@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "platform/desktop/sdl_lock.h"
 
 namespace doors {
 namespace {
@@ -72,7 +71,6 @@ MixerAudio::~MixerAudio() {
 
 bool MixerAudio::open() {
     if (!hasDevice_) {
-        const std::lock_guard starting(sdlStartLock());
         hasDevice_ = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
         if (!*hasDevice_) logInfo(std::string("playing without sound: ") + Mix_GetError());
     }

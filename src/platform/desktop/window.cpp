@@ -1,39 +1,11 @@
 #include "platform/desktop/window.h"
 
-#include <stdexcept>
-
-#include "platform/desktop/sdl_lock.h"
 #include "platform/viewport.h"
+#include "start/first_picture.h"
+#include "start/video.h"
 
 namespace doors {
 namespace {
-
-constexpr PixelSize kSmallestWindow{180, 320};
-/// Leaves room for the title bar.
-constexpr float kShareOfDisplay = 0.92f;
-
-[[noreturn]] void failToOpen() {
-    throw std::runtime_error(std::string("cannot open a window; is there a display? (") + SDL_GetError() +
-                             ")");
-}
-
-SDL_Window* openFittingDisplay(const std::function<void(PixelSize)>& sized) {
-    SDL_Rect display{};
-    if (SDL_GetDisplayUsableBounds(0, &display) != 0) failToOpen();
-    const float scale = kShareOfDisplay * Viewport({display.w, display.h}).scale();
-    // In whole steps of 9 x 16, so that the canvas fills the window exactly.
-    const int steps = static_cast<int>(kCanvas.h * scale / 16);
-    // Unless the desktop gives the window another size, or a scale of its own.
-    if (sized) sized({9 * steps, 16 * steps});
-    SDL_Window* window =
-        SDL_CreateWindow("Fifteen Doors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * steps,
-                         16 * steps, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) failToOpen();
-    SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
-    // Made now, while the first scene is still being set up.
-    SDL_GetWindowSurface(window);
-    return window;
-}
 
 SDL_Rect toSdl(const Rect& pixels) {
     return {static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.w),
@@ -42,25 +14,8 @@ SDL_Rect toSdl(const Rect& pixels) {
 
 }  // namespace
 
-Window::Video::Video() {
-    const std::lock_guard starting(sdlStartLock());
-    // Left to itself, SDL would fall back on a driver that shows nothing.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // The first finger on a touch screen arrives as the mouse.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) failToOpen();
-    // X11 takes pixels from shared memory, which spares the time and memory that OpenGL needs.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // Nothing is typed, so an input method must not swallow the back key.
-    SDL_StopTextInput();
-}
-
-Window::Window(Compositor& compositor, const std::function<void(PixelSize)>& sized)
-    : window_(openFittingDisplay(sized)), compositor_(compositor) {}
+Window::Window(Compositor& compositor, SDL_Window* window, std::filesystem::path firstPicture)
+    : window_(window), compositor_(compositor), firstPicture_(std::move(firstPicture)) {}
 
 void Window::show(const DrawList& frame) {
     const Rect damage = compositor_.redraw(shown_, frame, image_);
@@ -68,16 +23,23 @@ void Window::show(const DrawList& frame) {
     if (!damage.empty()) present(toSdl(damage));
 }
 
-void Window::refresh() {
+void Window::refresh(const DrawList& frame) {
     const SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
-    if (!screen) failToOpen();
+    if (!screen) failToOpenWindow();
     if (const PixelSize size{screen->w, screen->h}; size != image_.size) {
         const SDL_Rect canvas = toSdl(Viewport(size).toPixels(kCanvas));
         compositor_.setScreenSize({canvas.w, canvas.h});
         image_ = Image(size);
-        compositor_.draw(shown_, image_);
+        compositor_.draw(frame, image_);
+    } else {
+        compositor_.redraw(shown_, frame, image_);
     }
+    shown_ = frame;
     present({0, 0, screen->w, screen->h});
+    if (!firstPicture_.empty()) {
+        keepFirstPicture(firstPicture_, image_.pixels.data(), image_.size.width, image_.size.height);
+        firstPicture_.clear();
+    }
 }
 
 void Window::present(const SDL_Rect& area) {

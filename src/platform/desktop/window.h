@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <functional>
+#include <filesystem>
 
 #include "platform/compositor.h"
 #include "platform/owned.h"
@@ -12,15 +12,14 @@ namespace doors {
 /// The game's window, with the canvas letterboxed in it. Frames are drawn in memory and copied over.
 class Window {
 public:
-    /// Opens the window, and leaves the compositor alone until the first refresh. `sized` hears the size
-    /// that the canvas is likely to have, before the window is there. Throws std::runtime_error if there
-    /// is no display.
-    explicit Window(Compositor& compositor, const std::function<void(PixelSize)>& sized = {});
+    /// Takes over a window that start/video.h opened. The first frame that it shows is kept in
+    /// `firstPicture`, if that is given, for the next start to show at once.
+    Window(Compositor& compositor, SDL_Window* window, std::filesystem::path firstPicture = {});
 
     /// Draws and shows what differs from the frame before.
     void show(const DrawList& frame);
-    /// Follows a new size, or restores a picture that the desktop has lost.
-    void refresh();
+    /// Shows a frame whole: after a change of size, or when the desktop has lost the picture.
+    void refresh(const DrawList& frame);
 
     /// From the coordinates of a mouse event.
     Vec2 toCanvas(int x, int y) const;
@@ -30,17 +29,11 @@ public:
     float density() const;
 
 private:
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        ~Video() { SDL_Quit(); }
-    };
-
     void present(const SDL_Rect& area);
 
-    Video video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Compositor& compositor_;
+    std::filesystem::path firstPicture_;
     Image image_{{}};
     DrawList shown_;
 };

@@ -1,0 +1,67 @@
+#include "start/first_picture.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace doors {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface loaded(const std::filesystem::path& file) {
+    return {file.empty() ? nullptr : SDL_LoadBMP(file.c_str()), SDL_FreeSurface};
+}
+
+/// Whatever the format that it was kept in.
+bool samePixels(SDL_Surface* kept, const std::uint32_t* pixels, int width, int height) {
+    const Surface converted(kept ? SDL_ConvertSurfaceFormat(kept, SDL_PIXELFORMAT_XRGB8888, 0) : nullptr,
+                            SDL_FreeSurface);
+    if (!converted || converted->w != width || converted->h != height) return false;
+    for (int row = 0; row < height; ++row) {
+        const auto* keptRow = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const char*>(converted->pixels) + row * converted->pitch);
+        for (int column = 0; column < width; ++column) {
+            if ((keptRow[column] ^ pixels[row * width + column]) & 0xffffff) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path firstPictureFile() {
+    // Where the XDG base directories put a user's cache.
+    std::filesystem::path cache;
+    if (const char* given = std::getenv("XDG_CACHE_HOME"); given && *given) {
+        cache = given;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        cache = std::filesystem::path(home) / ".cache";
+    } else {
+        return {};
+    }
+    return cache / "fifteen-doors" / "first-picture.bmp";
+}
+
+void showFirstPicture(SDL_Window* window, const std::filesystem::path& file) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    const Surface picture = loaded(file);
+    if (!screen || !picture || picture->w != screen->w || picture->h != screen->h) return;
+    if (SDL_BlitSurface(picture.get(), nullptr, screen, nullptr) == 0) SDL_UpdateWindowSurface(window);
+}
+
+void keepFirstPicture(const std::filesystem::path& file, const std::uint32_t* pixels, int width, int height) {
+    if (file.empty() || samePixels(loaded(file).get(), pixels, width, height)) return;
+    const Surface picture(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width,
+                                                             height, 32, width * 4, SDL_PIXELFORMAT_XRGB8888),
+                          SDL_FreeSurface);
+    // Written aside and then moved over, so that a start never finds half a picture.
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    const std::filesystem::path written = file.string() + ".new";
+    if (picture && SDL_SaveBMP(picture.get(), written.c_str()) == 0)
+        std::filesystem::rename(written, file, ignored);
+}
+
+}  // namespace doors

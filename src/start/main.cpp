@@ -1,0 +1,44 @@
+// The program: it opens the window and shows the game's first picture from the last start, while the game
+// and the many libraries that it draws and sounds with are loaded on another thread. Loading them takes
+// longer than opening the window does.
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <future>
+#include <iostream>
+#include <stdexcept>
+
+#include "start/first_picture.h"
+#include "start/play.h"
+#include "start/video.h"
+
+namespace {
+
+doors::Play* loadGame() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto library = (program.parent_path() / DOORS_GAME_LIBRARY).lexically_normal();
+    void* game = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (!game) throw std::runtime_error(std::string("cannot load the game: ") + dlerror());
+    auto* play = reinterpret_cast<doors::Play*>(dlsym(game, doors::kPlayName));
+    if (!play) throw std::runtime_error(std::string("cannot load the game: ") + dlerror());
+    return play;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        const doors::Video video;
+        // Not sooner: SDL loads the display's own libraries as it starts, and would wait for these.
+        std::future<doors::Play*> loading = std::async(std::launch::async, loadGame);
+        SDL_Window* window = doors::openGameWindow();
+        const std::filesystem::path firstPicture = doors::firstPictureFile();
+        doors::showFirstPicture(window, firstPicture);
+        return loading.get()(window, firstPicture.c_str());
+    } catch (const std::runtime_error& error) {
+        std::cerr << "Fifteen Doors: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -24,6 +24,7 @@ void Component::refreshRunning() {
     const bool running = created_ && alive() && enabled_ && object_->activeInScene();
     if (running == running_) return;
     running_ = running;
+    if (running && !started_) world().noteStartable();
     guarded([&] { running ? onEnable() : onDisable(); });
 }
 

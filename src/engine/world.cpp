@@ -94,6 +94,7 @@ void World::noteDestruction() {
 // The component lists are walked by index throughout, because what runs may add to them.
 
 void World::startNewComponents() {
+    if (!std::exchange(hasStartable_, false)) return;
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Component& component = *unstarted_[i];
         if (!component.running()) continue;

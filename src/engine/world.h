@@ -88,6 +88,8 @@ private:
 
     void enrol(Component& component);
     void noteDestruction();
+    /// A component that has not started is now running.
+    void noteStartable() { hasStartable_ = true; }
     void startNewComponents();
     void cancelPress();
 
@@ -105,6 +107,8 @@ private:
     std::uint64_t pictureVersion_ = 0;
     bool changed_ = true;
     bool hasDestroyed_ = false;
+    /// Most components of a scene never start, and walking them every frame would be waste.
+    bool hasStartable_ = false;
     bool backKeyDown_ = false;
 };
 

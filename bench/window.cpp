@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <string_view>
 #include <thread>
 
@@ -35,6 +36,21 @@ double residentMebibytes(const Process& process) {
     return pages * sysconf(_SC_PAGESIZE) / double{1 << 20};
 }
 
+/// The resident memory, and how much of it is the process's own rather than pages of files such as
+/// libraries and fonts.
+std::string memoryOf(const Process& process) {
+    std::ifstream rollup(factsOf(process) / "smaps_rollup");
+    double anonymous = 0;
+    for (std::string field; rollup >> field;) {
+        if (field == "Anonymous:") rollup >> anonymous;
+        rollup.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f MiB, %.1f of it anonymous", residentMebibytes(process),
+                  anonymous / 1024);
+    return text;
+}
+
 double processorPercent(const Process& process) {
     const auto nanoseconds = [&] {
         double total = 0;
@@ -58,7 +74,7 @@ void awaitMiddleOfScreen(const VirtualDisplay& display, bool black) {
 
 void timeStart(const VirtualDisplay& display, const char* name, const Command& command) {
     std::vector<double> times;
-    double memory = 0;
+    std::string memory;
     for (int run = 0; run < 15; ++run) {
         awaitMiddleOfScreen(display, true);
         const auto start = Clock::now();
@@ -66,12 +82,12 @@ void timeStart(const VirtualDisplay& display, const char* name, const Command& c
         awaitMiddleOfScreen(display, false);
         times.push_back((Clock::now() - start) / 1.0ms);
         std::this_thread::sleep_for(200ms);
-        memory = residentMebibytes(process);
+        memory = memoryOf(process);
     }
     const double firstTime = times.front();
     std::ranges::sort(times);
-    std::printf("%s: first picture after %.0f ms (median; %.0f ms the first time), %.1f MiB\n", name,
-                times[times.size() / 2], firstTime, memory);
+    std::printf("%s: first picture after %.0f ms (median; %.0f ms the first time), %s\n", name,
+                times[times.size() / 2], firstTime, memory.c_str());
 }
 
 void timeStarts(const VirtualDisplay& display, const std::filesystem::path& folder) {
@@ -98,8 +114,7 @@ void tour(WindowGame& game, const std::vector<int>& rooms) {
         Route route = exploreRoom(room).routes.rbegin()->second;
         if (room == rooms.front()) {
             player.play(room, {route.begin(), route.end() - 1});
-            std::printf("room %d, played to its last door: %.1f MiB\n", room,
-                        residentMebibytes(game.process()));
+            std::printf("room %d, played to its last door: %s\n", room, memoryOf(game.process()).c_str());
             player.play(room, {route.back()});
             player.tapCall(roomClass("MoveEndNo", room) + ".OnGameSelect");
             continue;
@@ -107,7 +122,7 @@ void tour(WindowGame& game, const std::vector<int>& rooms) {
         route.resize(12);
         player.play(room, route);
         game.expectOnScreen(kStageRect);
-        std::printf("room %d: %.1f MiB\n", room, residentMebibytes(game.process()));
+        std::printf("room %d: %s\n", room, memoryOf(game.process()).c_str());
         if (room == rooms.back()) return;
         player.tapCall(roomClass("MovesWindowNo", room) + ".MenuOpen");
         player.tapCall(roomClass("MovesWindowNo", room) + ".TitleBackOpen");

@@ -3,8 +3,10 @@
 #include <thread>
 
 #include "platform/desktop/main_loop.h"
+#include "start/first_picture.h"
 #include "start/video.h"
 #include "support/probe.h"
+#include "support/temp_folder.h"
 
 namespace doors {
 namespace {
@@ -140,6 +142,33 @@ TEST(Mixer, MusicAndWaterSoundTogetherUntilDropped) {
         audio.play("missing.ogg", 1, true)->setVolume(1);
     }
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("scenes.yaml"), HasSubstr("missing.ogg")));
+}
+
+TEST(FirstPicture, IsKeptWhenItChangesAndShownOnlyInAWindowOfItsSize) {
+    const Hint video(SDL_HINT_VIDEODRIVER, "dummy");
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path / "cache" / "first-picture.bmp";
+    const Video sdl;
+    const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, 90, 160, 0));
+    const auto shownAtCorner = [&] {
+        showFirstPicture(window.get(), file);
+        return *static_cast<const Uint32*>(SDL_GetWindowSurface(window.get())->pixels) & 0xffffff;
+    };
+
+    EXPECT_EQ(shownAtCorner(), 0u);
+    std::vector<std::uint32_t> picture(90 * 160, 0x336699);
+    keepFirstPicture(file, picture.data(), 90, 160);
+    EXPECT_EQ(shownAtCorner(), 0x336699u);
+
+    const auto written = std::filesystem::last_write_time(file);
+    keepFirstPicture(file, picture.data(), 90, 160);
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
+    picture[0] = 0x112233;
+    keepFirstPicture(file, picture.data(), 90, 160);
+    EXPECT_EQ(shownAtCorner(), 0x112233u);
+
+    SDL_SetWindowSize(window.get(), 100, 160);
+    EXPECT_EQ(shownAtCorner(), 0u);
 }
 
 }  // namespace

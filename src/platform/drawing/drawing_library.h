@@ -27,10 +27,13 @@ public:
 private:
     /// A name for the file's present content.
     std::string versionOf(const std::string& file) const;
+    void finishMeasuring();
 
     std::filesystem::path assets_;
     LruCache<Drawing> drawings_;
     LruCache<cairo_surface_t> rasters_;
+    /// Read by `prepare` and being measured, until the first raster.
+    std::vector<std::weak_ptr<Drawing>> measuring_;
 };
 
 }  // namespace doors

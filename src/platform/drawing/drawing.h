@@ -20,8 +20,9 @@ public:
     virtual Rect elementBox(const std::string& id) = 0;
     /// Does now what the first near view would otherwise have to.
     virtual void measureLayers() {}
-    /// Frees what only measuring needs, if painting no longer needs it either. Measuring again is slower.
-    virtual void finishMeasuring() {}
+    /// Hands over what only measuring needs, if painting no longer needs it either, to be freed on any
+    /// thread. Measuring again is slower. Null if there is nothing to give up.
+    virtual std::shared_ptr<void> releaseMeasurer() { return nullptr; }
     /// Paints in the drawing's own units onto a clear surface. What lies outside the camera may be left out.
     virtual void paint(cairo_t* context, const std::vector<std::string>& layers, const Rect& camera) = 0;
 

@@ -74,10 +74,16 @@ void DrawingLibrary::forgetAll() {
 void DrawingLibrary::finishMeasuring() {
     if (measuring_.empty()) return;
     // A scene measures its elements while it is built, and paints only when it is done.
+    std::vector<std::shared_ptr<void>> unneeded;
     for (const std::weak_ptr<Drawing>& drawing : std::exchange(measuring_, {})) {
-        if (const auto kept = drawing.lock()) kept->finishMeasuring();
+        const auto kept = drawing.lock();
+        if (auto measurer = kept ? kept->releaseMeasurer() : nullptr) unneeded.push_back(std::move(measurer));
     }
-    giveBackFreedMemory();
+    // Freeing them takes a few milliseconds, which the room's first picture need not wait for.
+    freeing_ = std::jthread([unneeded = std::move(unneeded)]() mutable {
+        unneeded.clear();
+        giveBackFreedMemory();
+    });
 }
 
 std::string DrawingLibrary::versionOf(const std::string& file) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "platform/drawing/drawing.h"
 #include "platform/lru_cache.h"
 
@@ -34,6 +36,8 @@ private:
     LruCache<cairo_surface_t> rasters_;
     /// Read by `prepare` and being measured, until the first raster.
     std::vector<std::weak_ptr<Drawing>> measuring_;
+    /// Frees what measuring needed. Last, so that it is done before the rest goes.
+    std::jthread freeing_;
 };
 
 }  // namespace doors

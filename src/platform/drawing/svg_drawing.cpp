@@ -186,8 +186,9 @@ void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers,
     }
 }
 
-void SvgDrawing::finishMeasuring() {
-    if (recordings_.size() == info_->layers.size()) tree_.reset();
+std::shared_ptr<void> SvgDrawing::releaseMeasurer() {
+    if (!tree_ || recordings_.size() < info_->layers.size()) return nullptr;
+    return std::shared_ptr<void>(tree_.release(), g_object_unref);
 }
 
 }  // namespace doors

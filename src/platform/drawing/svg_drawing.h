@@ -18,7 +18,7 @@ public:
     std::size_t weight() const override;
     Rect elementBox(const std::string& id) override;
     void measureLayers() override;
-    void finishMeasuring() override;
+    std::shared_ptr<void> releaseMeasurer() override;
     void paint(cairo_t* context, const std::vector<std::string>& layers, const Rect& camera) override;
 
 private:

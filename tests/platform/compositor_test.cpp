@@ -71,6 +71,19 @@ TEST_F(CompositorTest, PaintsOnlyTheSpritesLayersThroughItsCamera) {
     EXPECT_EQ(near.at(80, 50), kGreen);
 }
 
+TEST_F(CompositorTest, KeepsEdgesOnTheirPixelsAtAnyScaleAndMeasuresAfterPainting) {
+    // At 0.37 pixels a unit, an edge 900 units in falls exactly between two pixels.
+    assets.write("wide.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1000 1000'>"
+                 "<g id='edge'><rect x='900' width='100' height='1000' fill='red'/></g></svg>");
+    constexpr Rect kBox{0, 0, 370, 370};
+    Image image({370, 370});
+    compositor.draw({{DrawPicture{{"wide.svg", {"edge"}}}, kBox}}, image, kBox);
+    EXPECT_EQ(image.at(332, 100), kBlack);
+    EXPECT_EQ(image.at(333, 100), kRed);
+    EXPECT_EQ(compositor.elementBox("wide.svg", "edge"), (Rect{900, 0, 100, 1000}));
+}
+
 TEST_F(CompositorTest, FillsFromTheLeftAndTurnsAnticlockwise) {
     const Image half = drawn({.sprite = {"wall.svg", {"wall"}}, .fill = 0.3f});
     EXPECT_EQ(half.at(29, 50), kRed);

@@ -20,7 +20,10 @@ public:
     virtual Rect elementBox(const std::string& id) = 0;
     /// Does now what the first near view would otherwise have to.
     virtual void measureLayers() {}
-    /// Paints in the drawing's own units. What lies outside the camera may be left out.
+    /// Hands over what only measuring needs, if painting no longer needs it either, to be freed on any
+    /// thread. Measuring again is slower. Null if there is nothing to give up.
+    virtual std::shared_ptr<void> releaseMeasurer() { return nullptr; }
+    /// Paints in the drawing's own units onto a clear surface. What lies outside the camera may be left out.
     virtual void paint(cairo_t* context, const std::vector<std::string>& layers, const Rect& camera) = 0;
 
 protected:

@@ -6,14 +6,13 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace doors {
 namespace {
 
 /// More than the largest room needs.
 constexpr std::size_t kDrawingBudget = 48 << 20;
-/// In pixels: how far a curve may stray when it is flattened.
-constexpr double kCurveTolerance = 0.25;
 
 /// More than any one frame needs: with less, a fade would rasterise everything again in every frame.
 std::size_t rasterBudget(PixelSize screen) {
@@ -49,6 +48,13 @@ std::unique_ptr<Drawing> readAhead(const std::filesystem::path& file) {
     }
 }
 
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    // Drawings are countless small blocks, which the allocator would otherwise never give back.
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 DrawingLibrary::DrawingLibrary(std::filesystem::path assets, PixelSize screen)
@@ -61,10 +67,23 @@ void DrawingLibrary::fitRastersTo(PixelSize screen) {
 void DrawingLibrary::forgetAll() {
     drawings_.clear();
     rasters_.clear();
-#ifdef __GLIBC__
-    // Drawings are countless small blocks, which the allocator would otherwise never give back.
-    malloc_trim(0);
-#endif
+    measuring_.clear();
+    giveBackFreedMemory();
+}
+
+void DrawingLibrary::finishMeasuring() {
+    if (measuring_.empty()) return;
+    // A scene measures its elements while it is built, and paints only when it is done.
+    std::vector<std::shared_ptr<void>> unneeded;
+    for (const std::weak_ptr<Drawing>& drawing : std::exchange(measuring_, {})) {
+        const auto kept = drawing.lock();
+        if (auto measurer = kept ? kept->releaseMeasurer() : nullptr) unneeded.push_back(std::move(measurer));
+    }
+    // Freeing them takes a few milliseconds, which the room's first picture need not wait for.
+    freeing_ = std::jthread([unneeded = std::move(unneeded)]() mutable {
+        unneeded.clear();
+        giveBackFreedMemory();
+    });
 }
 
 std::string DrawingLibrary::versionOf(const std::string& file) const {
@@ -97,7 +116,9 @@ void DrawingLibrary::prepare(const std::vector<std::string>& files) {
     }
     inParallel(jobs.size(), [&](std::size_t i) { jobs[i].drawing = readAhead(jobs[i].file); });
     for (const Job& job : jobs) {
-        if (job.drawing) drawings_.insert(job.version, job.drawing, job.drawing->weight());
+        if (!job.drawing) continue;
+        drawings_.insert(job.version, job.drawing, job.drawing->weight());
+        measuring_.push_back(job.drawing);
     }
 }
 
@@ -112,13 +133,13 @@ std::shared_ptr<cairo_surface_t> DrawingLibrary::raster(const Sprite& sprite, Pi
         << camera.y << ' ' << camera.w << ' ' << camera.h;
     for (const std::string& layer : sprite.layers) key << '#' << layer;
     if (auto known = rasters_.find(key.str())) return known;
+    finishMeasuring();
 
     const std::shared_ptr<cairo_surface_t> surface =
         Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
     // Entered while still blank, so that older rasters are freed before this one's memory is touched.
     rasters_.insert(key.str(), surface, sizeof(std::uint32_t) * size.width * size.height);
     const Context context(cairo_create(surface.get()));
-    cairo_set_tolerance(context.get(), kCurveTolerance);
     cairo_scale(context.get(), size.width / double{camera.w}, size.height / double{camera.h});
     cairo_translate(context.get(), -camera.x, -camera.y);
     open(sprite.file)->paint(context.get(), sprite.layers, camera);

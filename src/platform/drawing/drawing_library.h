@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "platform/drawing/drawing.h"
 #include "platform/lru_cache.h"
 
@@ -27,10 +29,15 @@ public:
 private:
     /// A name for the file's present content.
     std::string versionOf(const std::string& file) const;
+    void finishMeasuring();
 
     std::filesystem::path assets_;
     LruCache<Drawing> drawings_;
     LruCache<cairo_surface_t> rasters_;
+    /// Read by `prepare` and being measured, until the first raster.
+    std::vector<std::weak_ptr<Drawing>> measuring_;
+    /// Frees what measuring needed. Last, so that it is done before the rest goes.
+    std::jthread freeing_;
 };
 
 }  // namespace doors

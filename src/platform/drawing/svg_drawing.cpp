@@ -1,5 +1,6 @@
 #include "platform/drawing/svg_drawing.h"
 
+#include <cmath>
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
@@ -8,8 +9,14 @@
 namespace doors {
 namespace {
 
-/// Roughly what librsvg keeps for each element.
+/// Roughly what librsvg keeps for each element, and about what its recorded commands take.
 constexpr std::size_t kBytesPerElement = 2500;
+/// In pixels: how far a curve may stray when it is flattened.
+constexpr double kCurveTolerance = 0.25;
+/// Cairo replays a recording under a bare scale with the scale rounded to 1/256, which moves shapes by up to
+/// a few pixels; under any skew it transforms each point exactly. This one moves nothing by a millionth of a
+/// pixel.
+constexpr cairo_matrix_t kUnseenSkew{1, 0, 1e-12, 1, 0, 0};
 
 [[noreturn]] void fail(GError* error) {
     const Owned<GError, g_error_free> owned(error);
@@ -37,6 +44,38 @@ std::size_t countElements(const pugi::xml_node& node) {
     return count;
 }
 
+std::string readFile(const std::filesystem::path& file) {
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    return std::move(content).str();
+}
+
+Owned<RsvgHandle, g_object_unref> parse(const std::string& xml) {
+    GError* error = nullptr;
+    Owned<RsvgHandle, g_object_unref> tree(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(xml.data()), xml.size(), &error));
+    if (!tree) fail(error);
+    return tree;
+}
+
+/// The box of the device's whole pixels that covers `box`, in the units of the context.
+void clipToPixelsAround(cairo_t* context, const Rect& box) {
+    double left = box.x;
+    double top = box.y;
+    double right = box.right();
+    double bottom = box.bottom();
+    cairo_user_to_device(context, &left, &top);
+    cairo_user_to_device(context, &right, &bottom);
+    cairo_save(context);
+    cairo_identity_matrix(context);
+    const double x = std::floor(std::min(left, right));
+    const double y = std::floor(std::min(top, bottom));
+    cairo_rectangle(context, x, y, std::ceil(std::max(left, right)) - x,
+                    std::ceil(std::max(top, bottom)) - y);
+    cairo_restore(context);
+    cairo_clip(context);
+}
+
 void indexIds(const pugi::xml_node& node, const std::string& layer, DrawingInfo& info) {
     if (std::string_view(node.name()) == "defs") return;
     const std::string id = node.attribute("id").value();
@@ -61,11 +100,8 @@ void indexLayers(const pugi::xml_node& svg, DrawingInfo& info) {
 
 }  // namespace
 
-SvgDrawing::SvgDrawing(const std::filesystem::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    const std::string xml = std::move(content).str();
-
+SvgDrawing::SvgDrawing(const std::filesystem::path& file) : file_(file) {
+    const std::string xml = readFile(file);
     pugi::xml_document document;
     if (const auto parsed = document.load_buffer(xml.data(), xml.size()); !parsed) {
         const auto line = 1 + std::ranges::count(xml.substr(0, parsed.offset), '\n');
@@ -74,14 +110,16 @@ SvgDrawing::SvgDrawing(const std::filesystem::path& file) {
     info_->bounds = boundsOf(document.child("svg"));
     indexLayers(document.child("svg"), *info_);
     elementCount_ = countElements(document);
-
-    GError* error = nullptr;
-    handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(xml.data()), xml.size(), &error));
-    if (!handle_) fail(error);
+    tree_ = parse(xml);
 }
 
 std::size_t SvgDrawing::weight() const {
     return elementCount_ * kBytesPerElement;
+}
+
+RsvgHandle* SvgDrawing::tree() {
+    if (!tree_) tree_ = parse(readFile(file_));
+    return tree_.get();
 }
 
 RsvgRectangle SvgDrawing::viewport() const {
@@ -89,34 +127,68 @@ RsvgRectangle SvgDrawing::viewport() const {
     return {bounds.x, bounds.y, bounds.w, bounds.h};
 }
 
-const SvgDrawing::Extents& SvgDrawing::measure(const std::string& id) {
-    if (const auto known = extents_.find(id); known != extents_.end()) return known->second;
+Rect SvgDrawing::elementBox(const std::string& id) {
+    if (const auto known = outlines_.find(id); known != outlines_.end()) return known->second;
     if (!info_->layerOf.contains(id)) throw std::runtime_error("there is no element '" + id + "'");
 
     const RsvgRectangle whole = viewport();
     RsvgRectangle ink{};
     RsvgRectangle outline{};
     GError* error = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(handle_.get(), ("#" + id).c_str(), &whole, &ink, &outline,
-                                            &error)) {
+    if (!rsvg_handle_get_geometry_for_layer(tree(), ("#" + id).c_str(), &whole, &ink, &outline, &error)) {
         fail(error);
     }
-    return extents_[id] = {toRect(outline), toRect(ink)};
+    return outlines_[id] = toRect(outline);
+}
+
+const SvgDrawing::Recording& SvgDrawing::record(const std::string& layer) {
+    if (const auto known = recordings_.find(layer); known != recordings_.end()) return known->second;
+
+    Surface commands(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    {
+        const Context context(cairo_create(commands.get()));
+        // Kept with each recorded curve, and applied in the pixels of whatever it is replayed on.
+        cairo_set_tolerance(context.get(), kCurveTolerance);
+        const RsvgRectangle whole = viewport();
+        GError* error = nullptr;
+        if (!rsvg_handle_render_layer(tree(), context.get(), ("#" + layer).c_str(), &whole, &error))
+            fail(error);
+    }
+    double x = 0;
+    double y = 0;
+    double w = 0;
+    double h = 0;
+    cairo_recording_surface_ink_extents(commands.get(), &x, &y, &w, &h);
+    const Rect ink{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                   static_cast<float>(h)};
+    return recordings_[layer] = {std::move(commands), ink};
 }
 
 void SvgDrawing::measureLayers() {
-    for (const DrawingInfo::Layer& layer : info_->layers) measure(layer.id);
+    for (const DrawingInfo::Layer& layer : info_->layers) record(layer.id);
 }
 
 void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers, const Rect& camera) {
-    const RsvgRectangle whole = viewport();
-    const bool seesAll = camera.intersection(info_->bounds) == info_->bounds;
+    bool first = true;
     for (const std::string& layer : layers) {
-        if (!seesAll && !measure(layer).ink.overlaps(camera)) continue;
-        GError* error = nullptr;
-        if (!rsvg_handle_render_layer(handle_.get(), context, ("#" + layer).c_str(), &whole, &error))
-            fail(error);
+        const Recording& recording = record(layer);
+        if (!recording.ink.overlaps(camera)) continue;
+        cairo_save(context);
+        clipToPixelsAround(context, recording.ink);
+        cairo_transform(context, &kUnseenSkew);
+        // Onto a clear surface the two agree, and with SOURCE cairo replays straight onto the target, not
+        // through a copy.
+        if (first) cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+        first = false;
+        cairo_set_source_surface(context, recording.commands.get(), 0, 0);
+        cairo_paint(context);
+        cairo_restore(context);
     }
+}
+
+std::shared_ptr<void> SvgDrawing::releaseMeasurer() {
+    if (!tree_ || recordings_.size() < info_->layers.size()) return nullptr;
+    return std::shared_ptr<void>(tree_.release(), g_object_unref);
 }
 
 }  // namespace doors

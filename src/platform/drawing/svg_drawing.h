@@ -7,28 +7,36 @@
 namespace doors {
 
 /// A drawing made of layers, as described in docs/rooms.md.
+///
+/// Each layer is recorded once as cairo commands, which are replayed for every raster: far quicker than
+/// walking the parsed drawing again, and what lies outside the camera is skipped. Once every layer is
+/// recorded, the parsed drawing can be let go; it is read again only to measure an element not seen yet.
 class SvgDrawing final : public Drawing {
 public:
     explicit SvgDrawing(const std::filesystem::path& file);
 
     std::size_t weight() const override;
-    Rect elementBox(const std::string& id) override { return measure(id).outline; }
+    Rect elementBox(const std::string& id) override;
     void measureLayers() override;
+    std::shared_ptr<void> releaseMeasurer() override;
     void paint(cairo_t* context, const std::vector<std::string>& layers, const Rect& camera) override;
 
 private:
-    struct Extents {
-        Rect outline;
-        /// With strokes.
+    struct Recording {
+        Surface commands;
+        /// In the drawing's units.
         Rect ink;
     };
 
-    const Extents& measure(const std::string& id);
+    const Recording& record(const std::string& layer);
+    RsvgHandle* tree();
     RsvgRectangle viewport() const;
 
-    Owned<RsvgHandle, g_object_unref> handle_;
+    std::filesystem::path file_;
+    Owned<RsvgHandle, g_object_unref> tree_;
     std::size_t elementCount_ = 0;
-    std::map<std::string, Extents> extents_;
+    std::map<std::string, Rect> outlines_;
+    std::map<std::string, Recording> recordings_;
 };
 
 }  // namespace doors

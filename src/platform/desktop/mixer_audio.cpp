@@ -12,7 +12,8 @@ constexpr int kStereo = 2;
 /// 46 ms: short enough for a tap's sound to feel immediate, and long enough that the mixer wakes only 22
 /// times a second: playing music then takes a third less of the processor.
 constexpr int kBufferSamples = 2048;
-constexpr std::size_t kDecodedBytesKept = 3 << 20;
+/// Some twelve seconds of sound: the effects of a room that play again and again.
+constexpr std::size_t kDecodedBytesKept = 2 << 20;
 /// Files up to this size are decoded whole: some twenty seconds of sound.
 constexpr std::uintmax_t kLargestShortFile = 256 << 10;
 constexpr int kForever = -1;

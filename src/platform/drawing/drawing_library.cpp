@@ -14,9 +14,10 @@ namespace {
 /// More than the largest room needs.
 constexpr std::size_t kDrawingBudget = 48 << 20;
 
-/// More than any one frame needs: with less, a fade would rasterise everything again in every frame.
+/// More than any one frame needs: with less, a fade would rasterise everything again in every frame. The
+/// busiest frames of a whole playthrough, and of a storm of taps over every scene, show two and a half.
 std::size_t rasterBudget(PixelSize screen) {
-    constexpr std::size_t kScreensKept = 4;
+    constexpr std::size_t kScreensKept = 3;
     return kScreensKept * sizeof(std::uint32_t) * screen.width * screen.height;
 }
 

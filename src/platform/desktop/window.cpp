@@ -24,12 +24,16 @@ void Window::show(const DrawList& frame) {
 }
 
 void Window::refresh(const DrawList& frame) {
-    const SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+    SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
     if (!screen) failToOpenWindow();
-    if (const PixelSize size{screen->w, screen->h}; size != image_.size) {
+    // The window's pixels may have moved even if their number did not.
+    if (const PixelSize size{screen->w, screen->h}; size != image_.size || drawnInPlace_) {
         const SDL_Rect canvas = toSdl(Viewport(size).toPixels(kCanvas));
         compositor_.setScreenSize({canvas.w, canvas.h});
-        image_ = Image(size);
+        // Where the window keeps its pixels as an image does, frames are drawn straight into them.
+        drawnInPlace_ = screen->format->format == SDL_PIXELFORMAT_XRGB8888 &&
+                        screen->pitch == screen->w * static_cast<int>(sizeof(std::uint32_t));
+        image_ = drawnInPlace_ ? Image(size, static_cast<std::uint32_t*>(screen->pixels)) : Image(size);
         compositor_.draw(frame, image_);
     } else {
         compositor_.redraw(shown_, frame, image_);
@@ -43,6 +47,10 @@ void Window::refresh(const DrawList& frame) {
 }
 
 void Window::present(const SDL_Rect& area) {
+    if (drawnInPlace_) {
+        SDL_UpdateWindowSurfaceRects(window_.get(), &area, 1);
+        return;
+    }
     const auto [width, height] = image_.size;
     const Owned<SDL_Surface, SDL_FreeSurface> source(SDL_CreateRGBSurfaceWithFormatFrom(
         image_.pixels.data(), width, height, 32, width * sizeof(std::uint32_t), SDL_PIXELFORMAT_XRGB8888));

@@ -35,6 +35,8 @@ private:
     Compositor& compositor_;
     std::filesystem::path firstPicture_;
     Image image_{{}};
+    /// Whether image_ holds the window's own pixels, which it then gives up at each refresh.
+    bool drawnInPlace_ = false;
     DrawList shown_;
 };
 

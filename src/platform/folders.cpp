@@ -3,11 +3,6 @@
 #include <glib.h>
 
 namespace doors {
-namespace {
-
-constexpr const char* kFolderName = "fifteen-doors";
-
-}  // namespace
 
 std::filesystem::path assetsFolder() {
     std::error_code error;
@@ -17,11 +12,7 @@ std::filesystem::path assetsFolder() {
 }
 
 std::filesystem::path userDataFolder() {
-    return std::filesystem::path(g_get_user_data_dir()) / kFolderName;
-}
-
-std::filesystem::path userCacheFolder() {
-    return std::filesystem::path(g_get_user_cache_dir()) / kFolderName;
+    return std::filesystem::path(g_get_user_data_dir()) / kGameFolderName;
 }
 
 std::filesystem::path madeFolder(const std::filesystem::path& folder) {

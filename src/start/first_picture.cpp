@@ -1,6 +1,7 @@
 #include "start/first_picture.h"
 
-#include <cstdlib>
+#include "start/user_folders.h"
+
 #include <memory>
 #include <string>
 #include <system_error>
@@ -32,16 +33,8 @@ bool samePixels(SDL_Surface* kept, const std::uint32_t* pixels, int width, int h
 }  // namespace
 
 std::filesystem::path firstPictureFile() {
-    // Where the XDG base directories put a user's cache.
-    std::filesystem::path cache;
-    if (const char* given = std::getenv("XDG_CACHE_HOME"); given && *given) {
-        cache = given;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        cache = std::filesystem::path(home) / ".cache";
-    } else {
-        return {};
-    }
-    return cache / "fifteen-doors" / "first-picture.bmp";
+    const std::filesystem::path cache = userCacheFolder();
+    return cache.empty() ? cache : cache / "first-picture.bmp";
 }
 
 void showFirstPicture(SDL_Window* window, const std::filesystem::path& file) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+namespace doors {
+
+/// What the game's own folders among the user's XDG folders are called.
+inline constexpr const char* kGameFolderName = "fifteen-doors";
+
+/// The game's own folder in the user's cache, which need not exist yet. Read from the environment here,
+/// since the program reads it before the libraries that could tell it are loaded. Empty if the user has no
+/// home folder.
+std::filesystem::path userCacheFolder();
+
+}  // namespace doors

@@ -84,6 +84,40 @@ TEST_F(CompositorTest, KeepsEdgesOnTheirPixelsAtAnyScaleAndMeasuresAfterPainting
     EXPECT_EQ(compositor.elementBox("wide.svg", "edge"), (Rect{900, 0, 100, 1000}));
 }
 
+TEST_F(CompositorTest, PaintsALargePictureInBandsThatMeetWithoutASeam) {
+    assets.write("scene.svg", svg(R"svg(
+        <defs><radialGradient id="glow"><stop stop-color="yellow"/><stop offset="1" stop-color="red"
+          stop-opacity="0"/></radialGradient></defs>
+        <g id="sky"><rect width="100" height="100" fill="#203060"/></g>
+        <g id="sun"><circle cx="50" cy="50" r="45" fill="url(#glow)" stroke="white" stroke-width="1.3"/></g>
+        <g id="rope"><path d="M3 0L97 100M0 61.7H100" fill="none" stroke="lime" stroke-width="2.1"/></g>)svg"));
+    const std::vector<std::string> layers{"sky", "sun", "rope"};
+    constexpr int kSide = 400;
+    Image whole({kSide, kSide});
+    compositor.draw({{DrawPicture{{"scene.svg", layers}}, {0, 0, 100, 100}}}, whole, {0, 0, 100, 100});
+
+    // Slices small enough to be painted whole, one after another.
+    constexpr int kSlices = 5;
+    constexpr float kSlice = 100.0f / kSlices;
+    int worst = 0;
+    for (int slice = 0; slice < kSlices; ++slice) {
+        const Rect box{0, 0, 100, kSlice};
+        Image part({kSide, kSide / kSlices});
+        compositor.draw({{DrawPicture{{"scene.svg", layers, {0, slice * kSlice, 100, kSlice}}}, box}}, part,
+                        box);
+        for (int y = 0; y < part.size.height; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const Color a = part.at(x, y);
+                const Color b = whole.at(x, y + slice * part.size.height);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+    }
+    // Where a sloping edge crosses from one band into the next, cairo may shade a pixel a shade apart.
+    EXPECT_LE(worst, 8);
+    EXPECT_EQ(whole.at(20, 247), kGreen);
+}
+
 TEST_F(CompositorTest, FillsFromTheLeftAndTurnsAnticlockwise) {
     const Image half = drawn({.sprite = {"wall.svg", {"wall"}}, .fill = 0.3f});
     EXPECT_EQ(half.at(29, 50), kRed);

@@ -23,7 +23,8 @@ public:
     /// Hands over what only measuring needs, if painting no longer needs it either, to be freed on any
     /// thread. Measuring again is slower. Null if there is nothing to give up.
     virtual std::shared_ptr<void> releaseMeasurer() { return nullptr; }
-    /// Paints in the drawing's own units onto a clear surface. What lies outside the camera may be left out.
+    /// Paints in the drawing's own units onto a clear surface, which the context does not clip. What lies
+    /// outside the camera may be left out.
     virtual void paint(cairo_t* context, const std::vector<std::string>& layers, const Rect& camera) = 0;
 
 protected:

@@ -2,11 +2,12 @@
 
 #include <malloc.h>
 
-#include <atomic>
 #include <set>
 #include <sstream>
 #include <thread>
 #include <utility>
+
+#include "platform/drawing/in_parallel.h"
 
 namespace doors {
 namespace {
@@ -24,20 +25,6 @@ std::size_t rasterBudget(PixelSize screen) {
 /// Readers of drawings share a lock inside librsvg: past about four, more threads only wait on each other.
 /// Over several runs, loading the largest room took 136-160 ms on 15 threads and 89-130 ms on four.
 constexpr std::size_t kMostReaders = 4;
-
-/// Calls work(0) to work(count - 1), spread over a few of the processor's cores.
-void inParallel(std::size_t count, const auto& work) {
-    std::atomic<std::size_t> next = 0;
-    const auto takeTurns = [&] {
-        for (std::size_t i = next++; i < count; i = next++) work(i);
-    };
-    std::vector<std::jthread> others;
-    while (others.size() + 1 <
-           std::min<std::size_t>({count, std::thread::hardware_concurrency(), kMostReaders})) {
-        others.emplace_back(takeTurns);
-    }
-    takeTurns();
-}
 
 std::unique_ptr<Drawing> readAhead(const std::filesystem::path& file) {
     try {
@@ -115,7 +102,7 @@ void DrawingLibrary::prepare(const std::vector<std::string>& files) {
         const std::string version = versionOf(file);
         if (!drawings_.find(version)) jobs.push_back({assets_ / file, version});
     }
-    inParallel(jobs.size(), [&](std::size_t i) { jobs[i].drawing = readAhead(jobs[i].file); });
+    inParallel(jobs.size(), kMostReaders, [&](std::size_t i) { jobs[i].drawing = readAhead(jobs[i].file); });
     for (const Job& job : jobs) {
         if (!job.drawing) continue;
         drawings_.insert(job.version, job.drawing, job.drawing->weight());

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/drawing/in_parallel.h"
+
 namespace doors {
 namespace {
 
@@ -17,6 +19,31 @@ constexpr double kCurveTolerance = 0.25;
 /// a few pixels; under any skew it transforms each point exactly. This one moves nothing by a millionth of a
 /// pixel.
 constexpr cairo_matrix_t kUnseenSkew{1, 0, 1e-12, 1, 0, 0};
+/// A raster is painted in bands of about this many pixels, on at most so many threads: smaller, and
+/// starting the threads takes about as long as the painting they share.
+constexpr int kPixelsPerBand = 32 * 1024;
+constexpr int kMostBands = 8;
+constexpr std::size_t kMostPainters = 4;
+
+/// How many bands of rows to paint the surface in.
+int bandsFor(cairo_surface_t* target) {
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return 1;
+    const int pixels = cairo_image_surface_get_width(target) * cairo_image_surface_get_height(target);
+    return std::clamp(pixels / kPixelsPerBand, 1,
+                      std::min(kMostBands, cairo_image_surface_get_height(target)));
+}
+
+/// A copy of the recording, to replay alongside it. Painting it takes a snapshot, which becomes a copy of its
+/// own when the recording is flushed.
+Surface copyOf(cairo_surface_t* commands) {
+    Surface copy(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    const Context context(cairo_create(copy.get()));
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(context.get(), commands, 0, 0);
+    cairo_paint(context.get());
+    cairo_surface_flush(commands);
+    return copy;
+}
 
 [[noreturn]] void fail(GError* error) {
     const Owned<GError, g_error_free> owned(error);
@@ -58,22 +85,36 @@ Owned<RsvgHandle, g_object_unref> parse(const std::string& xml) {
     return tree;
 }
 
-/// The box of the device's whole pixels that covers `box`, in the units of the context.
-void clipToPixelsAround(cairo_t* context, const Rect& box) {
+/// The device's whole pixels that cover `box`, which is in the units of the context.
+cairo_rectangle_int_t pixelsAround(cairo_t* context, const Rect& box) {
     double left = box.x;
     double top = box.y;
     double right = box.right();
     double bottom = box.bottom();
     cairo_user_to_device(context, &left, &top);
     cairo_user_to_device(context, &right, &bottom);
+    const int x = static_cast<int>(std::floor(std::min(left, right)));
+    const int y = static_cast<int>(std::floor(std::min(top, bottom)));
+    return {x, y, static_cast<int>(std::ceil(std::max(left, right))) - x,
+            static_cast<int>(std::ceil(std::max(top, bottom))) - y};
+}
+
+void clipTo(cairo_t* context, const cairo_rectangle_int_t& pixels) {
     cairo_save(context);
     cairo_identity_matrix(context);
-    const double x = std::floor(std::min(left, right));
-    const double y = std::floor(std::min(top, bottom));
-    cairo_rectangle(context, x, y, std::ceil(std::max(left, right)) - x,
-                    std::ceil(std::max(top, bottom)) - y);
+    cairo_rectangle(context, pixels.x, pixels.y, pixels.width, pixels.height);
     cairo_restore(context);
     cairo_clip(context);
+}
+
+void replay(cairo_t* context, cairo_surface_t* commands, const Rect& ink, cairo_operator_t how) {
+    cairo_save(context);
+    clipTo(context, pixelsAround(context, ink));
+    cairo_transform(context, &kUnseenSkew);
+    cairo_set_operator(context, how);
+    cairo_set_source_surface(context, commands, 0, 0);
+    cairo_paint(context);
+    cairo_restore(context);
 }
 
 void indexIds(const pugi::xml_node& node, const std::string& layer, DrawingInfo& info) {
@@ -169,21 +210,64 @@ void SvgDrawing::measureLayers() {
 }
 
 void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers, const Rect& camera) {
-    bool first = true;
+    std::vector<const Recording*> seen;
     for (const std::string& layer : layers) {
         const Recording& recording = record(layer);
-        if (!recording.ink.overlaps(camera)) continue;
-        cairo_save(context);
-        clipToPixelsAround(context, recording.ink);
-        cairo_transform(context, &kUnseenSkew);
-        // Onto a clear surface the two agree, and with SOURCE cairo replays straight onto the target, not
-        // through a copy.
-        if (first) cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
-        first = false;
-        cairo_set_source_surface(context, recording.commands.get(), 0, 0);
-        cairo_paint(context);
-        cairo_restore(context);
+        if (recording.ink.overlaps(camera)) seen.push_back(&recording);
     }
+    if (seen.empty()) return;
+    // Onto a clear surface the two agree, and with SOURCE cairo replays the commands straight onto the
+    // target instead of through a copy.
+    const auto operatorFor = [&](std::size_t layer) {
+        return layer == 0 ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER;
+    };
+
+    cairo_surface_t* target = cairo_get_target(context);
+    const int bands = bandsFor(target);
+    if (bands == 1) {
+        for (std::size_t layer = 0; layer < seen.size(); ++layer) {
+            replay(context, seen[layer]->commands.get(), seen[layer]->ink, operatorFor(layer));
+        }
+        return;
+    }
+
+    // The rows are cut into bands, painted on several threads at once. Replaying a recording changes it, so
+    // each band but the first to show a layer replays a copy of its own.
+    const int width = cairo_image_surface_get_width(target);
+    const int height = cairo_image_surface_get_height(target);
+    const auto topOf = [&](int band) { return height * band / bands; };
+    std::vector<Surface> copies;
+    std::vector<std::vector<cairo_surface_t*>> commands(bands, std::vector<cairo_surface_t*>(seen.size()));
+    for (std::size_t layer = 0; layer < seen.size(); ++layer) {
+        const cairo_rectangle_int_t pixels = pixelsAround(context, seen[layer]->ink);
+        cairo_surface_t* original = seen[layer]->commands.get();
+        for (int band = 0; band < bands; ++band) {
+            if (pixels.y >= topOf(band + 1) || pixels.y + pixels.height <= topOf(band)) continue;
+            commands[band][layer] = original ? std::exchange(original, nullptr)
+                                             : copies.emplace_back(copyOf(seen[layer]->commands.get())).get();
+        }
+    }
+
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(context, &toDevice);
+    cairo_surface_flush(target);
+    unsigned char* const data = cairo_image_surface_get_data(target);
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    inParallel(bands, kMostPainters, [&](std::size_t band) {
+        const int top = topOf(band);
+        const Surface rows(cairo_image_surface_create_for_data(data + top * stride, format, width,
+                                                               topOf(band + 1) - top, stride));
+        const Context painter(cairo_create(rows.get()));
+        cairo_translate(painter.get(), 0, -top);
+        cairo_transform(painter.get(), &toDevice);
+        for (std::size_t layer = 0; layer < seen.size(); ++layer) {
+            if (commands[band][layer]) {
+                replay(painter.get(), commands[band][layer], seen[layer]->ink, operatorFor(layer));
+            }
+        }
+    });
+    cairo_surface_mark_dirty(target);
 }
 
 std::shared_ptr<void> SvgDrawing::releaseMeasurer() {

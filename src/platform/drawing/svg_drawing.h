@@ -9,8 +9,9 @@ namespace doors {
 /// A drawing made of layers, as described in docs/rooms.md.
 ///
 /// Each layer is recorded once as cairo commands, which are replayed for every raster: far quicker than
-/// walking the parsed drawing again, and what lies outside the camera is skipped. Once every layer is
-/// recorded, the parsed drawing can be let go; it is read again only to measure an element not seen yet.
+/// walking the parsed drawing again, and what lies outside the camera is skipped. A large raster is painted
+/// in bands of rows, on several threads. Once every layer is recorded, the parsed drawing can be let go; it
+/// is read again only to measure an element not seen yet.
 class SvgDrawing final : public Drawing {
 public:
     explicit SvgDrawing(const std::filesystem::path& file);

@@ -19,11 +19,11 @@ constexpr double kCurveTolerance = 0.25;
 /// a few pixels; under any skew it transforms each point exactly. This one moves nothing by a millionth of a
 /// pixel.
 constexpr cairo_matrix_t kUnseenSkew{1, 0, 1e-12, 1, 0, 0};
-/// A raster is painted in bands of about this many pixels, on at most so many threads: smaller, and
-/// starting the threads takes about as long as the painting they share.
+/// A raster is painted in bands of at least this many pixels, each on a thread of its own: with smaller ones,
+/// starting the threads takes about as long as the painting they share. Over every view of every room at
+/// 1080 x 1920, the slowest in a hundred took 24-29 ms with four threads and 21 ms with eight.
 constexpr int kPixelsPerBand = 32 * 1024;
 constexpr int kMostBands = 8;
-constexpr std::size_t kMostPainters = 4;
 
 /// How many bands of rows to paint the surface in.
 int bandsFor(cairo_surface_t* target) {
@@ -254,7 +254,7 @@ void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers,
     unsigned char* const data = cairo_image_surface_get_data(target);
     const cairo_format_t format = cairo_image_surface_get_format(target);
     const int stride = cairo_image_surface_get_stride(target);
-    inParallel(bands, kMostPainters, [&](std::size_t band) {
+    inParallel(bands, kMostBands, [&](std::size_t band) {
         const int top = topOf(band);
         const Surface rows(cairo_image_surface_create_for_data(data + top * stride, format, width,
                                                                topOf(band + 1) - top, stride));

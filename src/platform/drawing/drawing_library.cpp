@@ -22,9 +22,10 @@ std::size_t rasterBudget(PixelSize screen) {
     return kScreensKept * sizeof(std::uint32_t) * screen.width * screen.height;
 }
 
-/// Readers of drawings share a lock inside librsvg: past about four, more threads only wait on each other.
-/// Over several runs, loading the largest room took 136-160 ms on 15 threads and 89-130 ms on four.
-constexpr std::size_t kMostReaders = 4;
+/// Readers of drawings share a lock inside librsvg: past about six, more threads only wait on each other.
+/// Over several runs, reading the largest room's drawings took 46-54 ms on four threads, 39-43 ms on six and
+/// 41 ms on eight; loading that room took 136-160 ms on 15 threads.
+constexpr std::size_t kMostReaders = 6;
 
 std::unique_ptr<Drawing> readAhead(const std::filesystem::path& file) {
     try {
@@ -95,13 +96,19 @@ void DrawingLibrary::prepare(const std::vector<std::string>& files) {
     struct Job {
         std::filesystem::path file;
         std::string version;
+        std::uintmax_t size;
         std::shared_ptr<Drawing> drawing;
     };
     std::vector<Job> jobs;
     for (const std::string& file : std::set(files.begin(), files.end())) {
         const std::string version = versionOf(file);
-        if (!drawings_.find(version)) jobs.push_back({assets_ / file, version});
+        std::error_code missing;
+        const std::filesystem::path path = assets_ / file;
+        if (!drawings_.find(version))
+            jobs.push_back({path, version, std::filesystem::file_size(path, missing)});
     }
+    // The largest first, so that no thread starts on one late and holds up the rest.
+    std::ranges::sort(jobs, std::greater(), &Job::size);
     inParallel(jobs.size(), kMostReaders, [&](std::size_t i) { jobs[i].drawing = readAhead(jobs[i].file); });
     for (const Job& job : jobs) {
         if (!job.drawing) continue;

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/headless_game.h"
 #include "framework/room_names.h"
@@ -116,6 +119,10 @@ void timeIdleFrames() {
 
 int main(int argc, char** argv) {
     using namespace doors;
+#ifdef __GLIBC__
+    // As the program does, for the game that it loads.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
     logErrorsOnly();
     const std::vector<int> rooms = roomsAskedFor(argc, argv);
     timeViews(rooms, {540, 960});

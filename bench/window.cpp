@@ -139,13 +139,15 @@ int main(int argc, char** argv) try {
     using namespace doors;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     logErrorsOnly();
+    const bool onlyStarts = argc == 2 && std::string_view(argv[1]) == "--starts";
+    const std::vector<int> rooms = onlyStarts ? std::vector<int>{} : roomsAskedFor(argc, argv);
     const TempFolder folder;
     const VirtualDisplay display(kScreen, folder.path);
     timeStarts(display, folder.path);
-    if (argc > 1 && std::string_view(argv[1]) == "--starts") return EXIT_SUCCESS;
+    if (onlyStarts) return EXIT_SUCCESS;
 
     WindowGame game(DOORS_PROGRAM, display, folder.path);
-    tour(game, roomsAskedFor(argc, argv));
+    tour(game, rooms);
     std::printf("a still screen, with music: %.2f%% of a core\n", processorPercent(game.process()));
     game.actOnWindow({"windowunmap"});
     std::this_thread::sleep_for(1s);

@@ -28,6 +28,7 @@ void Compositor::draw(const DrawList& frame, Image& image, const Rect& canvas) {
     const Viewport viewport(image.size, canvas);
     FramePainter(image, viewport, resources_->drawings, resources_->typesetter)
         .paint(frame, viewport.toPixels(canvas));
+    resources_->drawings.giveBackAfterPainting();
 }
 
 Rect Compositor::redraw(const DrawList& shown, const DrawList& frame, Image& image) {
@@ -38,6 +39,7 @@ Rect Compositor::redraw(const DrawList& shown, const DrawList& frame, Image& ima
         viewport.toPixels(damage).grown(kRoundingPixels).intersection(viewport.toPixels(kCanvas));
     if (area.empty()) return {};
     FramePainter(image, viewport, resources_->drawings, resources_->typesetter).paint(frame, area);
+    resources_->drawings.giveBackAfterPainting();
     return area;
 }
 

@@ -18,10 +18,13 @@
 
 namespace {
 
-doors::Play* loadGame() {
+std::filesystem::path gameLibrary() {
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const auto library = (program.parent_path() / DOORS_GAME_LIBRARY).lexically_normal();
+    return (program.parent_path() / DOORS_GAME_LIBRARY).lexically_normal();
+}
+
+doors::Play* loadGame(const std::filesystem::path& library) {
     void* game = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!game) throw std::runtime_error(std::string("cannot load the game: ") + dlerror());
     auto* play = reinterpret_cast<doors::Play*>(dlsym(game, doors::kPlayName));
@@ -41,9 +44,10 @@ int main() {
     try {
         const doors::Video video;
         // Not sooner: SDL loads the display's own libraries as it starts, and would wait for these.
-        std::future<doors::Play*> loading = std::async(std::launch::async, loadGame);
+        const std::filesystem::path library = gameLibrary();
+        std::future<doors::Play*> loading = std::async(std::launch::async, loadGame, library);
         SDL_Window* window = doors::openGameWindow();
-        const std::filesystem::path firstPicture = doors::firstPictureFile();
+        const std::filesystem::path firstPicture = doors::firstPictureFile(library);
         doors::showFirstPicture(window, firstPicture);
         return loading.get()(window, firstPicture.c_str());
     } catch (const std::runtime_error& error) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <thread>
 
 #include "platform/desktop/main_loop.h"
@@ -26,6 +29,26 @@ public:
 
 private:
     const char* name_;
+};
+
+/// Sets an environment variable for as long as it lives.
+class Variable {
+public:
+    Variable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~Variable() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
 };
 
 void push(SDL_Event event) {
@@ -147,28 +170,52 @@ TEST(Mixer, MusicAndWaterSoundTogetherUntilDropped) {
 TEST(FirstPicture, IsKeptWhenItChangesAndShownOnlyInAWindowOfItsSize) {
     const Hint video(SDL_HINT_VIDEODRIVER, "dummy");
     const TempFolder folder;
-    const std::filesystem::path file = folder.path / "cache" / "first-picture.bmp";
+    const std::filesystem::path file = folder.path / "cache" / "first-picture-1.bmp";
     const Video sdl;
     const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, 90, 160, 0));
-    const auto shownAtCorner = [&] {
-        showFirstPicture(window.get(), file);
+    const auto shownAtCorner = [&](const std::filesystem::path& shown) {
+        showFirstPicture(window.get(), shown);
         return *static_cast<const Uint32*>(SDL_GetWindowSurface(window.get())->pixels) & 0xffffff;
     };
 
-    EXPECT_EQ(shownAtCorner(), 0u);
+    EXPECT_EQ(shownAtCorner(file), 0u);
     std::vector<std::uint32_t> picture(90 * 160, 0x336699);
     keepFirstPicture(file, picture.data(), 90, 160);
-    EXPECT_EQ(shownAtCorner(), 0x336699u);
+    EXPECT_EQ(shownAtCorner(file), 0x336699u);
 
     const auto written = std::filesystem::last_write_time(file);
     keepFirstPicture(file, picture.data(), 90, 160);
     EXPECT_EQ(std::filesystem::last_write_time(file), written);
     picture[0] = 0x112233;
     keepFirstPicture(file, picture.data(), 90, 160);
-    EXPECT_EQ(shownAtCorner(), 0x112233u);
+    EXPECT_EQ(shownAtCorner(file), 0x112233u);
+
+    // One kept under another name, as after an update, takes the place of the first.
+    const std::filesystem::path other = folder.path / "cache" / "first-picture-2.bmp";
+    keepFirstPicture(other, picture.data(), 90, 160);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(shownAtCorner(other), 0x112233u);
 
     SDL_SetWindowSize(window.get(), 100, 160);
-    EXPECT_EQ(shownAtCorner(), 0u);
+    EXPECT_EQ(shownAtCorner(other), 0u);
+}
+
+TEST(FirstPicture, IsNamedAfterTheGamesBuildAndTheLanguage) {
+    const TempFolder folder;
+    const Variable cache("XDG_CACHE_HOME", folder.path.string());
+    const Variable language("LANGUAGE", "de");
+    const std::filesystem::path game = folder.path / "game.so";
+    std::ofstream(game) << "one build";
+
+    const std::filesystem::path first = firstPictureFile(game);
+    EXPECT_EQ(first.parent_path(), folder.path / "fifteen-doors");
+    EXPECT_EQ(firstPictureFile(game), first);
+    {
+        const Variable french("LANGUAGE", "fr");
+        EXPECT_NE(firstPictureFile(game), first);
+    }
+    std::ofstream(game) << "another build";
+    EXPECT_NE(firstPictureFile(game), first);
 }
 
 }  // namespace

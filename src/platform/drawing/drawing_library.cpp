@@ -69,9 +69,15 @@ void DrawingLibrary::finishMeasuring() {
         if (auto measurer = kept ? kept->releaseMeasurer() : nullptr) unneeded.push_back(std::move(measurer));
     }
     // Freeing them takes a few milliseconds, which the room's first picture need not wait for.
-    freeing_ = std::jthread([unneeded = std::move(unneeded)]() mutable {
-        unneeded.clear();
+    freeAside([unneeded = std::move(unneeded)]() mutable { unneeded.clear(); });
+}
+
+void DrawingLibrary::freeAside(std::function<void()> work) {
+    freed_ = false;
+    freeing_ = std::jthread([this, work = std::move(work)] {
+        work();
         giveBackFreedMemory();
+        freed_ = true;
     });
 }
 
@@ -138,7 +144,18 @@ std::shared_ptr<cairo_surface_t> DrawingLibrary::raster(const Sprite& sprite, Pi
     cairo_scale(context.get(), size.width / double{camera.w}, size.height / double{camera.h});
     cairo_translate(context.get(), -camera.x, -camera.y);
     open(sprite.file)->paint(context.get(), sprite.layers, camera);
+    painted_ = true;
     return surface;
+}
+
+void DrawingLibrary::giveBackAfterPainting() {
+    // A large raster is painted on several threads, from copies of the drawing's recordings; what they
+    // leave freed lies scattered over the heaps, where it would stay. Not while the last is still being
+    // given back: this frame would wait for it.
+    if (painted_ && freed_) {
+        painted_ = false;
+        freeAside([] {});
+    }
 }
 
 }  // namespace doors

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/drawing/in_parallel.h"
 
@@ -232,8 +233,7 @@ void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers,
     }
 
     // The rows are cut into bands, painted on several threads at once. Replaying a recording changes it, so
-    // each band replays copies of its own, made and dropped here. What replaying adds to a recording comes
-    // from the replaying thread's own heap; were it kept in the original, it would pin that heap.
+    // each band but the first to show a layer replays a copy of its own, made and dropped here.
     const int width = cairo_image_surface_get_width(target);
     const int height = cairo_image_surface_get_height(target);
     const auto topOf = [&](int band) { return height * band / bands; };
@@ -241,9 +241,11 @@ void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers,
     std::vector<std::vector<cairo_surface_t*>> commands(bands, std::vector<cairo_surface_t*>(seen.size()));
     for (std::size_t layer = 0; layer < seen.size(); ++layer) {
         const cairo_rectangle_int_t pixels = pixelsAround(context, seen[layer]->ink);
+        cairo_surface_t* original = seen[layer]->commands.get();
         for (int band = 0; band < bands; ++band) {
             if (pixels.y >= topOf(band + 1) || pixels.y + pixels.height <= topOf(band)) continue;
-            commands[band][layer] = copies.emplace_back(copyOf(seen[layer]->commands.get())).get();
+            commands[band][layer] = original ? std::exchange(original, nullptr)
+                                             : copies.emplace_back(copyOf(seen[layer]->commands.get())).get();
         }
     }
 

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "start/user_folders.h"
+
 namespace doors {
 namespace {
 
@@ -35,7 +37,7 @@ Language languageOf(std::string_view locale) {
 }
 
 Language systemLanguage() {
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    for (const char* variable : kLanguageVariables) {
         const char* locale = std::getenv(variable);
         if (locale && *locale) return languageOf(locale);
     }

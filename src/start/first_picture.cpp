@@ -22,7 +22,7 @@ std::string keyOf(const std::filesystem::path& game) {
     std::string text =
         std::to_string(std::filesystem::file_size(game, missing)) + ' ' +
         std::to_string(std::filesystem::last_write_time(game, missing).time_since_epoch().count());
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    for (const char* variable : kLanguageVariables) {
         const char* value = std::getenv(variable);
         text += ' ';
         text += value ? value : "";

@@ -4,15 +4,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "app/headless_game.h"
 #include "framework/room_names.h"
 #include "posing/posing.h"
 #include "roomfile/room_file.h"
 #include "rooms_asked_for.h"
+#include "start/allocator.h"
 
 namespace {
 std::atomic<long> allocations = 0;
@@ -119,10 +117,8 @@ void timeIdleFrames() {
 
 int main(int argc, char** argv) {
     using namespace doors;
-#ifdef __GLIBC__
     // As the program does, for the game that it loads.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-#endif
+    givePagesOfTheirOwnToLargeBlocks();
     logErrorsOnly();
     const std::vector<int> rooms = roomsAskedFor(argc, argv);
     timeViews(rooms, {540, 960});

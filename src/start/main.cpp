@@ -3,15 +3,13 @@
 // longer than opening the window does.
 
 #include <dlfcn.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <cstdlib>
 #include <future>
 #include <iostream>
 #include <stdexcept>
 
+#include "start/allocator.h"
 #include "start/first_picture.h"
 #include "start/play.h"
 #include "start/video.h"
@@ -35,12 +33,7 @@ doors::Play* loadGame(const std::filesystem::path& library) {
 }  // namespace
 
 int main() {
-#ifdef __GLIBC__
-    // Rasters and sounds get pages of their own, given back when they are freed. Left to itself, glibc
-    // raises this bound after the first such block is freed, and later ones fragment the heap for good:
-    // over a tour of the rooms that kept 4 to 8 MiB more resident.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-#endif
+    doors::givePagesOfTheirOwnToLargeBlocks();
     try {
         const doors::Video video;
         // Not sooner: SDL loads the display's own libraries as it starts, and would wait for these.

@@ -1,7 +1,11 @@
 #include "platform/drawing/svg_drawing.h"
 
+#include <cairo-tee.h>
+
 #include <cmath>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -25,6 +29,16 @@ constexpr cairo_matrix_t kUnseenSkew{1, 0, 1e-12, 1, 0, 0};
 /// 1080 x 1920, the slowest in a hundred took 24-29 ms with four threads and 21 ms with eight.
 constexpr int kPixelsPerBand = 32 * 1024;
 constexpr int kMostBands = 8;
+/// A layer that shows more than this many elements, counting what its <use>s repeat, is recorded in strips
+/// across the drawing, up to kMostStrips of them; each band then replays only the strips that it crosses,
+/// and copies only those. One copy of a whole large layer took up to 1.7 ms, a band's copies being made one
+/// after another.
+constexpr int kElementsPerStrip = 40;
+constexpr int kMostStrips = 8;
+/// How far past its own rows, as a share of the drawing's height, each strip keeps what is drawn. The pixels
+/// along the edge of a strip come out just as in one pass while a pixel is no taller than twice that, as in
+/// any picture of the drawing more than 32 pixels tall.
+constexpr float kStripMargin = 1.0f / 64;
 
 /// How many bands of rows to paint the surface in.
 int bandsFor(cairo_surface_t* target) {
@@ -108,14 +122,77 @@ void clipTo(cairo_t* context, const cairo_rectangle_int_t& pixels) {
     cairo_clip(context);
 }
 
-void replay(cairo_t* context, cairo_surface_t* commands, const Rect& ink, cairo_operator_t how) {
+/// Replays the commands within `pixels`, which are those of the context's target.
+void replay(cairo_t* context, cairo_surface_t* commands, const cairo_rectangle_int_t& pixels,
+            cairo_operator_t how) {
     cairo_save(context);
-    clipTo(context, pixelsAround(context, ink));
+    clipTo(context, pixels);
     cairo_transform(context, &kUnseenSkew);
     cairo_set_operator(context, how);
     cairo_set_source_surface(context, commands, 0, 0);
     cairo_paint(context);
     cairo_restore(context);
+}
+
+void indexById(const pugi::xml_node& node, std::map<std::string_view, pugi::xml_node>& byId) {
+    if (const char* id = node.attribute("id").value(); *id) byId.emplace(id, node);
+    for (const pugi::xml_node& child : node.children()) indexById(child, byId);
+}
+
+/// Whether the element is drawn through a picture of its own, which the strips would share: a group, an
+/// image or a pattern. Styles are not read, and count as one.
+bool drawnThroughAPicture(const pugi::xml_node& node,
+                          const std::map<std::string_view, pugi::xml_node>& byId) {
+    if (std::string_view(node.name()) == "image") return true;
+    for (const char* grouping : {"opacity", "filter", "mask", "clip-path", "mix-blend-mode", "isolation",
+                                 "style", "marker-start", "marker-mid", "marker-end"}) {
+        if (node.attribute(grouping)) return true;
+    }
+    for (const char* paint : {"fill", "stroke"}) {
+        const std::string_view value = node.attribute(paint).value();
+        if (!value.starts_with("url(#")) continue;
+        const auto found = byId.find(value.substr(5, value.find(')') - 5));
+        if (found != byId.end() && std::string_view(found->second.name()) == "pattern") return true;
+    }
+    return false;
+}
+
+/// How many elements the node shows, counting those that its <use>s repeat; none if any of them is drawn
+/// through a picture of its own.
+std::optional<int> weightOf(const pugi::xml_node& node,
+                            const std::map<std::string_view, pugi::xml_node>& byId, int depth = 0) {
+    if (drawnThroughAPicture(node, byId)) return std::nullopt;
+    int weight = 1;
+    if (std::string_view(node.name()) == "use") {
+        std::string_view target = node.attribute("href").value();
+        if (target.empty()) target = node.attribute("xlink:href").value();
+        const auto found = target.starts_with('#') ? byId.find(target.substr(1)) : byId.end();
+        if (found == byId.end() || depth > 8) return std::nullopt;
+        const std::optional<int> shown = weightOf(found->second, byId, depth + 1);
+        if (!shown) return std::nullopt;
+        weight += *shown;
+    }
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        const std::optional<int> inside = weightOf(child, byId, depth);
+        if (!inside) return std::nullopt;
+        weight += *inside;
+    }
+    return weight;
+}
+
+/// Into how many strips to record each large layer.
+std::map<std::string, int> stripsFor(const pugi::xml_node& svg) {
+    std::map<std::string_view, pugi::xml_node> byId;
+    indexById(svg, byId);
+    std::map<std::string, int> strips;
+    for (const pugi::xml_node& layer : svg.children("g")) {
+        if (const std::optional<int> weight = weightOf(layer, byId);
+            weight && *weight >= 2 * kElementsPerStrip) {
+            strips[layer.attribute("id").value()] = std::min(kMostStrips, *weight / kElementsPerStrip);
+        }
+    }
+    return strips;
 }
 
 void indexIds(const pugi::xml_node& node, const std::string& layer, DrawingInfo& info) {
@@ -152,6 +229,7 @@ SvgDrawing::SvgDrawing(const std::filesystem::path& file) : file_(file) {
     info_->bounds = boundsOf(document.child("svg"));
     indexLayers(document.child("svg"), *info_);
     elementCount_ = countElements(document);
+    strips_ = stripsFor(document.child("svg"));
     tree_ = parse(xml);
 }
 
@@ -183,27 +261,56 @@ Rect SvgDrawing::elementBox(const std::string& id) {
     return outlines_[id] = toRect(outline);
 }
 
-const SvgDrawing::Recording& SvgDrawing::record(const std::string& layer) {
+const std::vector<SvgDrawing::Strip>& SvgDrawing::record(const std::string& layer) {
     if (const auto known = recordings_.find(layer); known != recordings_.end()) return known->second;
 
-    Surface commands(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    // Each strip is a recording bounded to its rows and a margin, which keeps only the commands that show
+    // there; the drawing is walked once, its commands sent to all the strips at once.
+    const Rect& bounds = info_->bounds;
+    const auto found = strips_.find(layer);
+    const int count = found == strips_.end() ? 1 : found->second;
+    const float margin = bounds.h * kStripMargin;
+    std::vector<Strip> strips;
+    for (int strip = 0; strip < count; ++strip) {
+        const float top = bounds.y + bounds.h * strip / count;
+        const float bottom = bounds.y + bounds.h * (strip + 1) / count;
+        Strip made{.top = strip == 0 ? -kNoEdge : top, .bottom = strip + 1 == count ? kNoEdge : bottom};
+        if (count == 1) {
+            made.commands = Surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+        } else {
+            // Past the drawing's edges, as far again as its size.
+            const double above = strip == 0 ? bounds.y - bounds.h : top - margin;
+            const double below = strip + 1 == count ? bounds.bottom() + bounds.h : bottom + margin;
+            const cairo_rectangle_t extents{bounds.x - bounds.w, above, 3.0 * bounds.w, below - above};
+            made.commands = Surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+        }
+        strips.push_back(std::move(made));
+    }
+    cairo_surface_t* first = strips.front().commands.get();
+    const Surface all(count == 1 ? cairo_surface_reference(first) : cairo_tee_surface_create(first));
+    for (int strip = 1; strip < count; ++strip)
+        cairo_tee_surface_add(all.get(), strips[strip].commands.get());
     {
-        const Context context(cairo_create(commands.get()));
+        const Context context(cairo_create(all.get()));
         // Kept with each recorded curve, and applied in the pixels of whatever it is replayed on.
         cairo_set_tolerance(context.get(), kCurveTolerance);
         const RsvgRectangle whole = viewport();
         GError* error = nullptr;
-        if (!rsvg_handle_render_layer(tree(), context.get(), ("#" + layer).c_str(), &whole, &error))
+        if (!rsvg_handle_render_layer(tree(), context.get(), ("#" + layer).c_str(), &whole, &error)) {
             fail(error);
+        }
     }
-    double x = 0;
-    double y = 0;
-    double w = 0;
-    double h = 0;
-    cairo_recording_surface_ink_extents(commands.get(), &x, &y, &w, &h);
-    const Rect ink{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                   static_cast<float>(h)};
-    return recordings_[layer] = {std::move(commands), ink};
+    for (Strip& strip : strips) {
+        double x = 0;
+        double y = 0;
+        double w = 0;
+        double h = 0;
+        cairo_recording_surface_ink_extents(strip.commands.get(), &x, &y, &w, &h);
+        strip.ink = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                     static_cast<float>(h)};
+    }
+    std::erase_if(strips, [](const Strip& strip) { return strip.ink.empty(); });
+    return recordings_[layer] = std::move(strips);
 }
 
 void SvgDrawing::measureLayers() {
@@ -211,43 +318,65 @@ void SvgDrawing::measureLayers() {
 }
 
 void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers, const Rect& camera) {
-    std::vector<const Recording*> seen;
-    for (const std::string& layer : layers) {
-        const Recording& recording = record(layer);
-        if (recording.ink.overlaps(camera)) seen.push_back(&recording);
+    // What each strip paints: the pixels around its ink, within its own rows. A row belongs to the strip
+    // that holds its top edge.
+    const auto rowOf = [&](float y) {
+        if (std::isinf(y))
+            return y < 0 ? std::numeric_limits<int>::min() / 2 : std::numeric_limits<int>::max() / 2;
+        double x = 0;
+        double row = y;
+        cairo_user_to_device(context, &x, &row);
+        return static_cast<int>(std::lround(row));
+    };
+    struct Shown {
+        cairo_surface_t* commands;
+        cairo_rectangle_int_t pixels;
+        cairo_operator_t how;
+    };
+    std::vector<Shown> seen;
+    std::size_t firstShown = 0;
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+        for (const Strip& strip : record(layers[layer])) {
+            if (!strip.ink.overlaps(camera)) continue;
+            cairo_rectangle_int_t pixels = pixelsAround(context, strip.ink);
+            const int top = std::max(pixels.y, rowOf(strip.top));
+            const int bottom = std::min(pixels.y + pixels.height, rowOf(strip.bottom));
+            if (bottom <= top) continue;
+            pixels.y = top;
+            pixels.height = bottom - top;
+            // Onto a clear surface the two agree, and with SOURCE cairo replays the commands straight onto
+            // the target instead of through a copy; the strips of one layer do not meet.
+            if (seen.empty()) firstShown = layer;
+            seen.push_back({strip.commands.get(), pixels,
+                            layer == firstShown ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER});
+        }
     }
     if (seen.empty()) return;
-    // Onto a clear surface the two agree, and with SOURCE cairo replays the commands straight onto the
-    // target instead of through a copy.
-    const auto operatorFor = [&](std::size_t layer) {
-        return layer == 0 ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER;
-    };
 
     cairo_surface_t* target = cairo_get_target(context);
     const int bands = bandsFor(target);
     if (bands == 1) {
-        for (std::size_t layer = 0; layer < seen.size(); ++layer) {
-            replay(context, seen[layer]->commands.get(), seen[layer]->ink, operatorFor(layer));
-        }
+        for (const Shown& shown : seen) replay(context, shown.commands, shown.pixels, shown.how);
         return;
     }
 
     // The rows are cut into bands, painted on several threads at once. Replaying a recording changes it, so
-    // each band but the first to show a layer replays a copy of its own, made and dropped here.
+    // each band but the first to show a strip replays a copy of its own, made and dropped here: the copies
+    // of one strip one after another, and the strips side by side.
     const int width = cairo_image_surface_get_width(target);
     const int height = cairo_image_surface_get_height(target);
     const auto topOf = [&](int band) { return height * band / bands; };
-    std::vector<Surface> copies;
+    std::vector<std::vector<Surface>> copies(seen.size());
     std::vector<std::vector<cairo_surface_t*>> commands(bands, std::vector<cairo_surface_t*>(seen.size()));
-    for (std::size_t layer = 0; layer < seen.size(); ++layer) {
-        const cairo_rectangle_int_t pixels = pixelsAround(context, seen[layer]->ink);
-        cairo_surface_t* original = seen[layer]->commands.get();
+    inParallel(seen.size(), kMostBands, [&](std::size_t shown) {
+        const cairo_rectangle_int_t& pixels = seen[shown].pixels;
+        cairo_surface_t* original = seen[shown].commands;
         for (int band = 0; band < bands; ++band) {
             if (pixels.y >= topOf(band + 1) || pixels.y + pixels.height <= topOf(band)) continue;
-            commands[band][layer] = original ? std::exchange(original, nullptr)
-                                             : copies.emplace_back(copyOf(seen[layer]->commands.get())).get();
+            commands[band][shown] = original ? std::exchange(original, nullptr)
+                                             : copies[shown].emplace_back(copyOf(seen[shown].commands)).get();
         }
-    }
+    });
 
     cairo_matrix_t toDevice;
     cairo_get_matrix(context, &toDevice);
@@ -262,10 +391,11 @@ void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers,
         const Context painter(cairo_create(rows.get()));
         cairo_translate(painter.get(), 0, -top);
         cairo_transform(painter.get(), &toDevice);
-        for (std::size_t layer = 0; layer < seen.size(); ++layer) {
-            if (commands[band][layer]) {
-                replay(painter.get(), commands[band][layer], seen[layer]->ink, operatorFor(layer));
-            }
+        for (std::size_t shown = 0; shown < seen.size(); ++shown) {
+            if (!commands[band][shown]) continue;
+            cairo_rectangle_int_t pixels = seen[shown].pixels;
+            pixels.y -= top;
+            replay(painter.get(), commands[band][shown], pixels, seen[shown].how);
         }
     });
     cairo_surface_mark_dirty(target);

@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <limits>
+
 #include "platform/drawing/drawing.h"
 
 namespace doors {
@@ -10,7 +12,8 @@ namespace doors {
 ///
 /// Each layer is recorded once as cairo commands, which are replayed for every raster: far quicker than
 /// walking the parsed drawing again, and what lies outside the camera is skipped. A large raster is painted
-/// in bands of rows, on several threads. Once every layer is recorded, the parsed drawing can be let go; it
+/// in bands of rows, on several threads, and a large layer is recorded in strips across the drawing, so that
+/// each band replays only what it crosses. Once every layer is recorded, the parsed drawing can be let go; it
 /// is read again only to measure an element not seen yet.
 class SvgDrawing final : public Drawing {
 public:
@@ -23,13 +26,17 @@ public:
     void paint(cairo_t* context, const std::vector<std::string>& layers, const Rect& camera) override;
 
 private:
-    struct Recording {
+    /// A layer's commands that show between two heights, in the drawing's units.
+    struct Strip {
         Surface commands;
-        /// In the drawing's units.
         Rect ink;
+        /// The rows it paints; the first and the last reach out for ever.
+        float top = 0;
+        float bottom = 0;
     };
+    static constexpr float kNoEdge = std::numeric_limits<float>::infinity();
 
-    const Recording& record(const std::string& layer);
+    const std::vector<Strip>& record(const std::string& layer);
     RsvgHandle* tree();
     RsvgRectangle viewport() const;
 
@@ -37,7 +44,9 @@ private:
     Owned<RsvgHandle, g_object_unref> tree_;
     std::size_t elementCount_ = 0;
     std::map<std::string, Rect> outlines_;
-    std::map<std::string, Recording> recordings_;
+    /// Of the layers that are recorded in strips, how many each has.
+    std::map<std::string, int> strips_;
+    std::map<std::string, std::vector<Strip>> recordings_;
 };
 
 }  // namespace doors

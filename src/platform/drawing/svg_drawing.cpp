@@ -24,11 +24,15 @@ constexpr double kCurveTolerance = 0.25;
 /// a few pixels; under any skew it transforms each point exactly. This one moves nothing by a millionth of a
 /// pixel.
 constexpr cairo_matrix_t kUnseenSkew{1, 0, 1e-12, 1, 0, 0};
-/// A raster is painted in bands of at least this many pixels, each on a thread of its own: with smaller ones,
-/// starting the threads takes about as long as the painting they share. Over every view of every room at
-/// 1080 x 1920, the slowest in a hundred took 24-29 ms with four threads and 21 ms with eight.
+/// A raster is painted in bands of at least this many pixels, by up to kMostPainters threads that take the
+/// bands in turn: with smaller bands, starting the threads takes about as long as the painting they share.
+/// Some bands take far longer than others, so there are more bands than threads. Over every view of every
+/// room at 1080 x 1920, the slowest in a hundred took 24-29 ms with four threads and 21 ms with eight, each
+/// with a band of its own; once large layers were recorded in strips, 27-32 ms with 8 bands and 22-23 ms
+/// with 24.
 constexpr int kPixelsPerBand = 32 * 1024;
-constexpr int kMostBands = 8;
+constexpr int kMostBands = 24;
+constexpr int kMostPainters = 8;
 /// A layer that shows more than this many elements, counting what its <use>s repeat, is recorded in strips
 /// across the drawing, up to kMostStrips of them; each band then replays only the strips that it crosses,
 /// and copies only those. One copy of a whole large layer took up to 1.7 ms, a band's copies being made one
@@ -368,7 +372,7 @@ void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers,
     const auto topOf = [&](int band) { return height * band / bands; };
     std::vector<std::vector<Surface>> copies(seen.size());
     std::vector<std::vector<cairo_surface_t*>> commands(bands, std::vector<cairo_surface_t*>(seen.size()));
-    inParallel(seen.size(), kMostBands, [&](std::size_t shown) {
+    inParallel(seen.size(), kMostPainters, [&](std::size_t shown) {
         const cairo_rectangle_int_t& pixels = seen[shown].pixels;
         cairo_surface_t* original = seen[shown].commands;
         for (int band = 0; band < bands; ++band) {
@@ -384,7 +388,7 @@ void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers,
     unsigned char* const data = cairo_image_surface_get_data(target);
     const cairo_format_t format = cairo_image_surface_get_format(target);
     const int stride = cairo_image_surface_get_stride(target);
-    inParallel(bands, kMostBands, [&](std::size_t band) {
+    inParallel(bands, kMostPainters, [&](std::size_t band) {
         const int top = topOf(band);
         const Surface rows(cairo_image_surface_create_for_data(data + top * stride, format, width,
                                                                topOf(band + 1) - top, stride));

@@ -27,16 +27,14 @@ constexpr cairo_matrix_t kUnseenSkew{1, 0, 1e-12, 1, 0, 0};
 /// A raster is painted in bands of at least this many pixels, by up to kMostPainters threads that take the
 /// bands in turn: with smaller bands, starting the threads takes about as long as the painting they share.
 /// Some bands take far longer than others, so there are more bands than threads. Over every view of every
-/// room at 1080 x 1920, the slowest in a hundred took 24-29 ms with four threads and 21 ms with eight, each
-/// with a band of its own; once large layers were recorded in strips, 27-32 ms with 8 bands and 22-23 ms
-/// with 24.
+/// room at 1080 x 1920, the slowest in a hundred took 27-32 ms with 8 bands and 22-23 ms with 24.
 constexpr int kPixelsPerBand = 32 * 1024;
 constexpr int kMostBands = 24;
 constexpr int kMostPainters = 8;
-/// A layer that shows more than this many elements, counting what its <use>s repeat, is recorded in strips
-/// across the drawing, up to kMostStrips of them; each band then replays only the strips that it crosses,
-/// and copies only those. One copy of a whole large layer took up to 1.7 ms, a band's copies being made one
-/// after another.
+/// A layer that shows at least twice this many elements, counting what its <use>s repeat, is recorded in
+/// strips across the drawing, one for each this many and up to kMostStrips; each band then replays only the
+/// strips that it crosses, and copies only those. One copy of a whole large layer took up to 1.7 ms, and a
+/// layer's copies are made one after another.
 constexpr int kElementsPerStrip = 40;
 constexpr int kMostStrips = 8;
 /// How far past its own rows, as a share of the drawing's height, each strip keeps what is drawn. The pixels
@@ -323,7 +321,7 @@ void SvgDrawing::measureLayers() {
 
 void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers, const Rect& camera) {
     // What each strip paints: the pixels around its ink, within its own rows. A row belongs to the strip
-    // that holds its top edge.
+    // that holds its middle.
     const auto rowOf = [&](float y) {
         if (std::isinf(y))
             return y < 0 ? std::numeric_limits<int>::min() / 2 : std::numeric_limits<int>::max() / 2;

@@ -118,9 +118,9 @@ TEST_F(CompositorTest, PaintsALargePictureInBandsThatMeetWithoutASeam) {
     EXPECT_EQ(whole.at(20, 247), kGreen);
 }
 
-TEST_F(CompositorTest, PaintsALargeLayerInStripsJustAsWhole) {
-    // A floor of tiles, and over it see-through strokes that cross every strip's edge: a row painted by two
-    // strips, or by none, would show.
+TEST_F(CompositorTest, PaintsALargeLayerInTiersJustAsWhole) {
+    // A floor of tiles, and over it see-through strokes that cross every tier's edge: a row painted by two
+    // tiers, or by none, would show.
     std::string tiles;
     std::string strokes;
     for (int i = 0; i < 400; ++i) {
@@ -131,7 +131,7 @@ TEST_F(CompositorTest, PaintsALargeLayerInStripsJustAsWhole) {
         strokes += "<path d='M" + std::to_string(i * 0.3) + " 0L" + std::to_string(100 - i * 0.3) +
                    " 100' stroke='white' stroke-opacity='.3' stroke-width='0.4'/>";
     }
-    // Thin lines just past where strips meet, in rows that the strip above paints.
+    // Thin lines just past where tiers meet, in rows that the tier above paints.
     for (int edge = 1; edge < 8; ++edge) {
         strokes += "<rect y='" + std::to_string(edge * 12.5 + 0.05) + "' width='100' height='0.2'/>";
     }
@@ -140,20 +140,20 @@ TEST_F(CompositorTest, PaintsALargeLayerInStripsJustAsWhole) {
         return svg("<g id='floor'" + whole + ">" + tiles + "</g><g id='lines'" + whole + ">" + strokes +
                    "</g>");
     };
-    assets.write("strips.svg", scene(""));
+    assets.write("tiers.svg", scene(""));
     assets.write("whole.svg", scene(" style=''"));
 
     // Large enough to be painted in bands, and small enough to be painted in one pass.
     for (const int side : {420, 70}) {
-        Image strips({side, side});
+        Image tiers({side, side});
         Image whole({side, side});
         const Rect box{0, 0, 100, 100};
-        compositor.draw({{DrawPicture{{"strips.svg", {"floor", "lines"}}}, box}}, strips, box);
+        compositor.draw({{DrawPicture{{"tiers.svg", {"floor", "lines"}}}, box}}, tiers, box);
         compositor.draw({{DrawPicture{{"whole.svg", {"floor", "lines"}}}, box}}, whole, box);
         int worst = 0;
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
-                const Color a = strips.at(x, y);
+                const Color a = tiers.at(x, y);
                 const Color b = whole.at(x, y);
                 worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
             }

@@ -32,15 +32,15 @@ constexpr int kPixelsPerBand = 32 * 1024;
 constexpr int kMostBands = 24;
 constexpr int kMostPainters = 8;
 /// A layer that shows at least twice this many elements, counting what its <use>s repeat, is recorded in
-/// strips across the drawing, one for each this many and up to kMostStrips; each band then replays only the
-/// strips that it crosses, and copies only those. One copy of a whole large layer took up to 1.7 ms, and a
+/// tiers across the drawing, one for each this many and up to kMostTiers; each band then replays only the
+/// tiers that it crosses, and copies only those. One copy of a whole large layer took up to 1.7 ms, and a
 /// layer's copies are made one after another.
-constexpr int kElementsPerStrip = 40;
-constexpr int kMostStrips = 8;
-/// How far past its own rows, as a share of the drawing's height, each strip keeps what is drawn. The pixels
-/// along the edge of a strip come out just as in one pass while a pixel is no taller than twice that, as in
+constexpr int kElementsPerTier = 40;
+constexpr int kMostTiers = 8;
+/// How far past its own rows, as a share of the drawing's height, each tier keeps what is drawn. The pixels
+/// along the edge of a tier come out just as in one pass while a pixel is no taller than twice that, as in
 /// any picture of the drawing more than 32 pixels tall.
-constexpr float kStripMargin = 1.0f / 64;
+constexpr float kTierMargin = 1.0f / 64;
 
 /// How many bands of rows to paint the surface in.
 int bandsFor(cairo_surface_t* target) {
@@ -141,7 +141,7 @@ void indexById(const pugi::xml_node& node, std::map<std::string_view, pugi::xml_
     for (const pugi::xml_node& child : node.children()) indexById(child, byId);
 }
 
-/// Whether the element is drawn through a picture of its own, which the strips would share: a group, an
+/// Whether the element is drawn through a picture of its own, which the tiers would share: a group, an
 /// image or a pattern. Styles are not read, and count as one.
 bool drawnThroughAPicture(const pugi::xml_node& node,
                           const std::map<std::string_view, pugi::xml_node>& byId) {
@@ -183,18 +183,18 @@ std::optional<int> weightOf(const pugi::xml_node& node,
     return weight;
 }
 
-/// Into how many strips to record each large layer.
-std::map<std::string, int> stripsFor(const pugi::xml_node& svg) {
+/// Into how many tiers to record each large layer.
+std::map<std::string, int> tiersFor(const pugi::xml_node& svg) {
     std::map<std::string_view, pugi::xml_node> byId;
     indexById(svg, byId);
-    std::map<std::string, int> strips;
+    std::map<std::string, int> tiers;
     for (const pugi::xml_node& layer : svg.children("g")) {
         if (const std::optional<int> weight = weightOf(layer, byId);
-            weight && *weight >= 2 * kElementsPerStrip) {
-            strips[layer.attribute("id").value()] = std::min(kMostStrips, *weight / kElementsPerStrip);
+            weight && *weight >= 2 * kElementsPerTier) {
+            tiers[layer.attribute("id").value()] = std::min(kMostTiers, *weight / kElementsPerTier);
         }
     }
-    return strips;
+    return tiers;
 }
 
 void indexIds(const pugi::xml_node& node, const std::string& layer, DrawingInfo& info) {
@@ -231,7 +231,7 @@ SvgDrawing::SvgDrawing(const std::filesystem::path& file) : file_(file) {
     info_->bounds = boundsOf(document.child("svg"));
     indexLayers(document.child("svg"), *info_);
     elementCount_ = countElements(document);
-    strips_ = stripsFor(document.child("svg"));
+    tiers_ = tiersFor(document.child("svg"));
     tree_ = parse(xml);
 }
 
@@ -263,35 +263,34 @@ Rect SvgDrawing::elementBox(const std::string& id) {
     return outlines_[id] = toRect(outline);
 }
 
-const std::vector<SvgDrawing::Strip>& SvgDrawing::record(const std::string& layer) {
+const std::vector<SvgDrawing::Tier>& SvgDrawing::record(const std::string& layer) {
     if (const auto known = recordings_.find(layer); known != recordings_.end()) return known->second;
 
-    // Each strip is a recording bounded to its rows and a margin, which keeps only the commands that show
-    // there; the drawing is walked once, its commands sent to all the strips at once.
+    // Each tier is a recording bounded to its rows and a margin, which keeps only the commands that show
+    // there; the drawing is walked once, its commands sent to all the tiers at once.
     const Rect& bounds = info_->bounds;
-    const auto found = strips_.find(layer);
-    const int count = found == strips_.end() ? 1 : found->second;
-    const float margin = bounds.h * kStripMargin;
-    std::vector<Strip> strips;
-    for (int strip = 0; strip < count; ++strip) {
-        const float top = bounds.y + bounds.h * strip / count;
-        const float bottom = bounds.y + bounds.h * (strip + 1) / count;
-        Strip made{.top = strip == 0 ? -kNoEdge : top, .bottom = strip + 1 == count ? kNoEdge : bottom};
+    const auto found = tiers_.find(layer);
+    const int count = found == tiers_.end() ? 1 : found->second;
+    const float margin = bounds.h * kTierMargin;
+    std::vector<Tier> tiers;
+    for (int tier = 0; tier < count; ++tier) {
+        const float top = bounds.y + bounds.h * tier / count;
+        const float bottom = bounds.y + bounds.h * (tier + 1) / count;
+        Tier made{.top = tier == 0 ? -kNoEdge : top, .bottom = tier + 1 == count ? kNoEdge : bottom};
         if (count == 1) {
             made.commands = Surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
         } else {
             // Past the drawing's edges, as far again as its size.
-            const double above = strip == 0 ? bounds.y - bounds.h : top - margin;
-            const double below = strip + 1 == count ? bounds.bottom() + bounds.h : bottom + margin;
+            const double above = tier == 0 ? bounds.y - bounds.h : top - margin;
+            const double below = tier + 1 == count ? bounds.bottom() + bounds.h : bottom + margin;
             const cairo_rectangle_t extents{bounds.x - bounds.w, above, 3.0 * bounds.w, below - above};
             made.commands = Surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
         }
-        strips.push_back(std::move(made));
+        tiers.push_back(std::move(made));
     }
-    cairo_surface_t* first = strips.front().commands.get();
+    cairo_surface_t* first = tiers.front().commands.get();
     const Surface all(count == 1 ? cairo_surface_reference(first) : cairo_tee_surface_create(first));
-    for (int strip = 1; strip < count; ++strip)
-        cairo_tee_surface_add(all.get(), strips[strip].commands.get());
+    for (int tier = 1; tier < count; ++tier) cairo_tee_surface_add(all.get(), tiers[tier].commands.get());
     {
         const Context context(cairo_create(all.get()));
         // Kept with each recorded curve, and applied in the pixels of whatever it is replayed on.
@@ -302,17 +301,17 @@ const std::vector<SvgDrawing::Strip>& SvgDrawing::record(const std::string& laye
             fail(error);
         }
     }
-    for (Strip& strip : strips) {
+    for (Tier& tier : tiers) {
         double x = 0;
         double y = 0;
         double w = 0;
         double h = 0;
-        cairo_recording_surface_ink_extents(strip.commands.get(), &x, &y, &w, &h);
-        strip.ink = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                     static_cast<float>(h)};
+        cairo_recording_surface_ink_extents(tier.commands.get(), &x, &y, &w, &h);
+        tier.ink = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                    static_cast<float>(h)};
     }
-    std::erase_if(strips, [](const Strip& strip) { return strip.ink.empty(); });
-    return recordings_[layer] = std::move(strips);
+    std::erase_if(tiers, [](const Tier& tier) { return tier.ink.empty(); });
+    return recordings_[layer] = std::move(tiers);
 }
 
 void SvgDrawing::measureLayers() {
@@ -320,7 +319,7 @@ void SvgDrawing::measureLayers() {
 }
 
 void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers, const Rect& camera) {
-    // What each strip paints: the pixels around its ink, within its own rows. A row belongs to the strip
+    // What each tier paints: the pixels around its ink, within its own rows. A row belongs to the tier
     // that holds its middle.
     const auto rowOf = [&](float y) {
         if (std::isinf(y))
@@ -338,18 +337,18 @@ void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers,
     std::vector<Shown> seen;
     std::size_t firstShown = 0;
     for (std::size_t layer = 0; layer < layers.size(); ++layer) {
-        for (const Strip& strip : record(layers[layer])) {
-            if (!strip.ink.overlaps(camera)) continue;
-            cairo_rectangle_int_t pixels = pixelsAround(context, strip.ink);
-            const int top = std::max(pixels.y, rowOf(strip.top));
-            const int bottom = std::min(pixels.y + pixels.height, rowOf(strip.bottom));
+        for (const Tier& tier : record(layers[layer])) {
+            if (!tier.ink.overlaps(camera)) continue;
+            cairo_rectangle_int_t pixels = pixelsAround(context, tier.ink);
+            const int top = std::max(pixels.y, rowOf(tier.top));
+            const int bottom = std::min(pixels.y + pixels.height, rowOf(tier.bottom));
             if (bottom <= top) continue;
             pixels.y = top;
             pixels.height = bottom - top;
             // Onto a clear surface the two agree, and with SOURCE cairo replays the commands straight onto
-            // the target instead of through a copy; the strips of one layer do not meet.
+            // the target instead of through a copy; the tiers of one layer do not meet.
             if (seen.empty()) firstShown = layer;
-            seen.push_back({strip.commands.get(), pixels,
+            seen.push_back({tier.commands.get(), pixels,
                             layer == firstShown ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER});
         }
     }
@@ -363,8 +362,8 @@ void SvgDrawing::paint(cairo_t* context, const std::vector<std::string>& layers,
     }
 
     // The rows are cut into bands, painted on several threads at once. Replaying a recording changes it, so
-    // each band but the first to show a strip replays a copy of its own, made and dropped here: the copies
-    // of one strip one after another, and the strips side by side.
+    // each band but the first to show a tier replays a copy of its own, made and dropped here: the copies
+    // of one tier one after another, and the tiers side by side.
     const int width = cairo_image_surface_get_width(target);
     const int height = cairo_image_surface_get_height(target);
     const auto topOf = [&](int band) { return height * band / bands; };

@@ -12,7 +12,7 @@ namespace doors {
 ///
 /// Each layer is recorded once as cairo commands, which are replayed for every raster: far quicker than
 /// walking the parsed drawing again, and what lies outside the camera is skipped. A large raster is painted
-/// in bands of rows, on several threads, and a large layer is recorded in strips across the drawing, so that
+/// in bands of rows, on several threads, and a large layer is recorded in tiers across the drawing, so that
 /// each band replays only what it crosses. Once every layer is recorded, the parsed drawing can be let go; it
 /// is read again only to measure an element not seen yet.
 class SvgDrawing final : public Drawing {
@@ -27,7 +27,7 @@ public:
 
 private:
     /// A layer's commands that show between two heights, in the drawing's units.
-    struct Strip {
+    struct Tier {
         Surface commands;
         Rect ink;
         /// The rows it paints; the first and the last reach out for ever.
@@ -36,7 +36,7 @@ private:
     };
     static constexpr float kNoEdge = std::numeric_limits<float>::infinity();
 
-    const std::vector<Strip>& record(const std::string& layer);
+    const std::vector<Tier>& record(const std::string& layer);
     RsvgHandle* tree();
     RsvgRectangle viewport() const;
 
@@ -44,9 +44,9 @@ private:
     Owned<RsvgHandle, g_object_unref> tree_;
     std::size_t elementCount_ = 0;
     std::map<std::string, Rect> outlines_;
-    /// Of the layers that are recorded in strips, how many each has.
-    std::map<std::string, int> strips_;
-    std::map<std::string, std::vector<Strip>> recordings_;
+    /// Of the layers that are recorded in tiers, how many each has.
+    std::map<std::string, int> tiers_;
+    std::map<std::string, std::vector<Tier>> recordings_;
 };
 
 }  // namespace doors

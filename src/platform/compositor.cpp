@@ -26,9 +26,7 @@ void Compositor::setScreenSize(PixelSize size) {
 void Compositor::draw(const DrawList& frame, Image& image, const Rect& canvas) {
     std::ranges::fill(image.pixels, 0);
     const Viewport viewport(image.size, canvas);
-    FramePainter(image, viewport, resources_->drawings, resources_->typesetter)
-        .paint(frame, viewport.toPixels(canvas));
-    resources_->drawings.giveBackAfterPainting();
+    paint(frame, image, viewport, viewport.toPixels(canvas));
 }
 
 Rect Compositor::redraw(const DrawList& shown, const DrawList& frame, Image& image) {
@@ -38,9 +36,13 @@ Rect Compositor::redraw(const DrawList& shown, const DrawList& frame, Image& ima
     const Rect area =
         viewport.toPixels(damage).grown(kRoundingPixels).intersection(viewport.toPixels(kCanvas));
     if (area.empty()) return {};
+    paint(frame, image, viewport, area);
+    return area;
+}
+
+void Compositor::paint(const DrawList& frame, Image& image, const Viewport& viewport, const Rect& area) {
     FramePainter(image, viewport, resources_->drawings, resources_->typesetter).paint(frame, area);
     resources_->drawings.giveBackAfterPainting();
-    return area;
 }
 
 void Compositor::forgetRasters() {

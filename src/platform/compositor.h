@@ -2,6 +2,7 @@
 
 #include "engine/platform.h"
 #include "platform/image.h"
+#include "platform/viewport.h"
 
 namespace doors {
 
@@ -34,6 +35,9 @@ public:
 
 private:
     struct Resources;
+
+    /// Paints the area, in pixels, of the frame, and then lets the drawings give back what painting freed.
+    void paint(const DrawList& frame, Image& image, const Viewport& viewport, const Rect& area);
 
     std::unique_ptr<Resources> resources_;
     PixelSize screen_;

@@ -159,7 +159,7 @@ private:
     Data tap(const View& view, const Data& element, const Data::List& calls) const {
         Data::Map object = words_.buttonFor(calls, /*feedback=*/false);
         object.emplace_back("name", room_object::control(view.name, element.text()));
-        if (element.text() != "all") {
+        if (element.text() != room_object::kWholeView) {
             object.emplace_back("when", toData(requireShown(view, element).gate));
             object.emplace_back("rect",
                                 tapArea(view.toCanvas(elementBox(view, element.text())), view.viewport()));

@@ -18,7 +18,11 @@ inline constexpr const char* kItemPanel = "PanelItems";
 inline std::string iconLayer(int item, std::size_t layer) {
     return "Icon" + std::to_string(item) + "_" + std::to_string(layer + 1);
 }
-/// `element` is an element's id, or back, left or right.
+/// The arrows that a view may have.
+inline constexpr const char* kArrowNames[] = {"back", "left", "right"};
+/// The element of a tap that takes the whole view.
+inline constexpr const char* kWholeView = "all";
+/// `element` is an element's id, or one of kArrowNames.
 inline std::string control(const std::string& viewName, const std::string& element) {
     return viewName + ":" + element;
 }

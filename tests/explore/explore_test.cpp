@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "explore/state_graph.h"
+#include "framework/room_names.h"
 #include "support/edited_room.h"
 
 namespace doors {
@@ -42,6 +44,11 @@ TEST_F(Explorer, FindsEachKindOfFault) {
         {"repeated:23:drawer-trowel", {{"drawer-area: Idou03", "drawer-area: 23"}}},
         {"refuses:No17box1Answer", {{"clue: [57]", "clue: [56]"}}},
         {"cramped:44:door-area", {{"[sound 13, Item2use1]", "Item2use1, all: 1"}}},
+        {"under-arrow:26:room",
+         {{"26: {like: 25}", "26: {like: 25, camera: [0, 0, 1080], taps: {room: 25}}"}}},
+        {"under-arrow:26:room",
+         {{"26: {like: 25}", "26: {like: 25, camera: [0, 0, 1080], taps: {room: 25}}"},
+          {"start: 1", "start: 1\nexceptions: {'under-arrow:26:room': Said to be forced.}"}}},
         {"invisible:Kesi9", {{"{layers: [court/spout-water]}", "{}"}}},
         {"unseen:1", {{"start: 1", "start: 1\nexceptions: {'unseen:1': Stale.}"}}},
     };
@@ -60,6 +67,18 @@ TEST_F(Explorer, KnowsThatAContinuedGameForgetsWhatOnlyTapsSwitched) {
     edit(latch);
     EXPECT_EQ(wayIntoDeadEnd(exploreRoom(17, world().platform().assets)).button, "save and continue");
 }
+
+using Arrows = testing::TestWithParam<int>;
+
+// An arrow over a tap area takes the taps meant for what lies there, so no state of a room may have one.
+TEST_P(Arrows, LieOverNoTapInAnyStateOfTheRoom) {
+    for (const auto& [key, message, route] : exploreRoom(GetParam()).findings) {
+        if (key.starts_with(kUnderArrow)) ADD_FAILURE() << key << ": " << message << "\n" << describe(route);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Arrows, testing::Range(kFirstRoom, kLastRoom + 1),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace doors

@@ -75,7 +75,9 @@ private:
     }
 
     void report(const std::string& key, const std::string& message, Route route = {}) {
-        if (file_.source["exceptions"][key]) {
+        // The rules decide nothing of where an arrow lies, so no rule can force a tap under one.
+        const bool exceptable = !key.starts_with(kUnderArrow);
+        if (exceptable && file_.source["exceptions"][key]) {
             excepted_.insert(key);
         } else {
             result_.findings.push_back({key, message, std::move(route)});

@@ -278,19 +278,41 @@ Trace RoomLab::observeSwitches(const Flags& flags) {
     });
 }
 
-std::vector<std::string> RoomLab::crampedTaps(ViewId view, const Switches& switches) {
+RoomLab::TapLayout RoomLab::measureTaps(ViewId view, const Switches& switches) {
+    const std::string name = viewName(view);
     setSwitches(switches);
-    showView(world_, file_.room, viewName(view));
+    showView(world_, file_.room, name);
     world_.frame(0);
 
-    const std::string prefix = room_object::control(viewName(view), "");
-    std::vector<std::string> cramped;
+    const std::string prefix = room_object::control(name, "");
+    const auto isArrow = [&](const std::string& control) {
+        return std::ranges::any_of(room_object::kArrowNames, [&](const char* arrow) {
+            return control == room_object::control(name, arrow);
+        });
+    };
+    std::vector<Reach> taps;
+    std::vector<Rect> arrows;
     for (const Reach& reach : measureReach(world_)) {
-        const std::string& name = reach.control->object().name();
-        if (name.starts_with(prefix) && std::min(reach.free.w, reach.free.h) < kSmallestTap)
-            cramped.push_back(name);
+        const std::string& control = reach.control->object().name();
+        if (!control.starts_with(prefix)) continue;
+        if (isArrow(control)) {
+            arrows.push_back(reach.box);
+        } else {
+            taps.push_back(reach);
+        }
     }
-    return cramped;
+
+    TapLayout layout;
+    for (const Reach& tap : taps) {
+        const std::string& control = tap.control->object().name();
+        if (std::min(tap.free.w, tap.free.h) < kSmallestTap) layout.cramped.push_back(control);
+        // A tap on the whole view lies under every arrow by its nature.
+        const bool wholeView = control == room_object::control(name, room_object::kWholeView);
+        if (!wholeView &&
+            std::ranges::any_of(arrows, [&](const Rect& arrow) { return arrow.overlaps(tap.box); }))
+            layout.underArrows.push_back(control);
+    }
+    return layout;
 }
 
 }  // namespace doors

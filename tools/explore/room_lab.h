@@ -82,8 +82,15 @@ public:
     /// One frame of the image switches.
     Trace observeSwitches(const Flags& flags);
 
-    /// The buttons of a view that leave no room for a finger.
-    std::vector<std::string> crampedTaps(ViewId view, const Switches& switches);
+    /// How the buttons of a view, by name, lie over one another.
+    struct TapLayout {
+        /// Those that the buttons above them leave no room for a finger.
+        std::vector<std::string> cramped;
+        /// Those that an arrow of the view lies over, in whole or in part. Arrows belong where nothing
+        /// else is to be tapped.
+        std::vector<std::string> underArrows;
+    };
+    TapLayout measureTaps(ViewId view, const Switches& switches);
 
 private:
     class Recorder;

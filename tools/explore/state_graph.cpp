@@ -271,8 +271,12 @@ void StateGraph::see(Index situation, ViewId view, Index from) {
     if (std::ranges::count(layoutsMeasured_[view], layout) > 0) return;
     layoutsMeasured_[view].push_back(layout);
     noteShown(situation, view, from);
-    for (const std::string& tap : lab_.crampedTaps(view, layout)) {
+    const RoomLab::TapLayout taps = lab_.measureTaps(view, layout);
+    for (const std::string& tap : taps.cramped) {
         noteFlaw("cramped:" + tap, "the taps and arrows above this one leave it no free 130 x 130", from);
+    }
+    for (const std::string& tap : taps.underArrows) {
+        noteFlaw(std::string(kUnderArrow) + tap, "an arrow lies over this tap", from);
     }
 }
 

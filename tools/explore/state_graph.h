@@ -8,6 +8,9 @@
 
 namespace doors {
 
+/// What the key of the flaw of a tap that an arrow lies over starts with.
+inline constexpr std::string_view kUnderArrow = "under-arrow:";
+
 /// Every state of a room that a player can reach, and the taps between them. The selection is no part of
 /// a state, since the item bar can always change it: it belongs to the tap. Nor is a close-up in which
 /// nothing can be done.

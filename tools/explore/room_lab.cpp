@@ -290,27 +290,23 @@ RoomLab::TapLayout RoomLab::measureTaps(ViewId view, const Switches& switches) {
             return control == room_object::control(name, arrow);
         });
     };
+    TapLayout layout;
     std::vector<Reach> taps;
     std::vector<Rect> arrows;
     for (const Reach& reach : measureReach(world_)) {
         const std::string& control = reach.control->object().name();
         if (!control.starts_with(prefix)) continue;
+        if (std::min(reach.free.w, reach.free.h) < kSmallestTap) layout.cramped.push_back(control);
+        // A tap on the whole view lies under every arrow by its nature.
         if (isArrow(control)) {
             arrows.push_back(reach.box);
-        } else {
+        } else if (control != room_object::control(name, room_object::kWholeView)) {
             taps.push_back(reach);
         }
     }
-
-    TapLayout layout;
     for (const Reach& tap : taps) {
-        const std::string& control = tap.control->object().name();
-        if (std::min(tap.free.w, tap.free.h) < kSmallestTap) layout.cramped.push_back(control);
-        // A tap on the whole view lies under every arrow by its nature.
-        const bool wholeView = control == room_object::control(name, room_object::kWholeView);
-        if (!wholeView &&
-            std::ranges::any_of(arrows, [&](const Rect& arrow) { return arrow.overlaps(tap.box); }))
-            layout.underArrows.push_back(control);
+        if (std::ranges::any_of(arrows, [&](const Rect& arrow) { return arrow.overlaps(tap.box); }))
+            layout.underArrows.push_back(tap.control->object().name());
     }
     return layout;
 }

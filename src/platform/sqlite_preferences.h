@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/platform.h"
 
 struct sqlite3;
@@ -7,7 +9,8 @@ struct sqlite3;
 namespace doors {
 
 /// The preferences, in saves.db. Nothing is held back in memory, so several copies of the game can share
-/// the store. While it cannot be opened, reads give 0 and writes fail.
+/// the store. A store that was removed or replaced since it was opened is opened again. A missing store
+/// reads as empty; while it cannot be opened, writes fail.
 class SqlitePreferences final : public Preferences {
 public:
     static constexpr const char* kFileName = "saves.db";
@@ -15,20 +18,30 @@ public:
     /// With an empty `folder`, the store is in memory and lasts as long as this object.
     explicit SqlitePreferences(const std::filesystem::path& folder);
 
-    int read(const std::string& key) override;
-    bool write(const Entries& entries) override;
-    bool wasDamaged() const override { return wasDamaged_; }
+    using Preferences::write;
+    std::optional<std::vector<int>> read(const std::vector<std::string>& keys) override;
+    bool write(const Entries& entries, const std::set<std::string>& keptIfSet) override;
+    int timesSetAside() const override { return timesSetAside_; }
 
 private:
-    void open();
-    bool isDamaged() const;
-    bool moveAside() const;
+    enum class Check { Ours, Empty, Damaged, Foreign, Unreadable };
+
+    bool reachable();
+    /// Runs `work`, which is told whether the table exists, in a transaction that `begin` starts, on a store
+    /// that is whole and laid out as the game lays it out. Another store is moved aside first.
+    bool transact(const char* begin, const std::string& failure, const std::function<bool(bool)>& work);
+    Check check();
+    Check failedCheck() const;
+    bool moveAside(const std::string& why);
     bool execute(const char* sql) const;
-    bool store(const Entries& entries) const;
+    bool store(const Entries& entries, const std::set<std::string>& keptIfSet) const;
 
     std::filesystem::path file_;
     std::shared_ptr<sqlite3> database_;
-    bool wasDamaged_ = false;
+    /// Device and inode of the file that is open, which tell a replaced file.
+    std::pair<std::uintmax_t, std::uintmax_t> identity_;
+    bool checked_ = false;
+    int timesSetAside_ = 0;
 };
 
 }  // namespace doors

@@ -25,9 +25,10 @@ Preferences::Entries saveOf(const std::string& room, int value) {
 }
 
 std::set<int> valuesOf(Preferences& store, const std::string& room) {
-    std::set<int> values;
-    for (const auto& entry : saveOf(room, 0)) values.insert(store.read(entry.first));
-    return values;
+    std::vector<std::string> keys;
+    for (const auto& entry : saveOf(room, 0)) keys.push_back(entry.first);
+    const auto values = store.read(keys);
+    return values ? std::set<int>(values->begin(), values->end()) : std::set<int>{};
 }
 
 std::string contentOf(const std::filesystem::path& file) {
@@ -71,8 +72,8 @@ TEST_F(PreferencesTest, EachDamagedStoreIsMovedAsideIntact) {
     for (const std::string& damaged : damages) {
         data.write(SqlitePreferences::kFileName, damaged);
         SqlitePreferences store(data.path);
-        EXPECT_TRUE(store.wasDamaged());
         EXPECT_THAT(valuesOf(store, "a"), ElementsAre(0));
+        EXPECT_EQ(store.timesSetAside(), 1);
         EXPECT_TRUE(store.write(saveOf("a", 2)));
     }
     for (std::size_t i = 0; i < damages.size(); ++i) {
@@ -83,14 +84,13 @@ TEST_F(PreferencesTest, EachDamagedStoreIsMovedAsideIntact) {
 TEST_F(PreferencesTest, WritesFailWhileTheFolderCannotBeMadeAndWorkOnceItCan) {
     const auto obstacle = data.write("obstacle", "");
     SqlitePreferences store(obstacle / "saves");
-    EXPECT_FALSE(store.wasDamaged());
     EXPECT_FALSE(store.write({{"key", 1}}));
-    EXPECT_EQ(store.read("key"), 0);
+    EXPECT_EQ(store.read({"key"}), std::vector{0});
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("obstacle")));
 
     std::filesystem::remove(obstacle);
     EXPECT_TRUE(store.write({{"key", 1}}));
-    EXPECT_EQ(store.read("key"), 1);
+    EXPECT_EQ(store.read({"key"}), std::vector{1});
 }
 
 TEST_F(PreferencesTest, AFullDiskLeavesTheOldSaveWhole) {
@@ -154,8 +154,8 @@ TEST_F(PreferencesTest, KilledWhileSavingItHoldsOneWholeSave) {
         waitpid(child, nullptr, 0);
 
         SqlitePreferences store(data.path);
-        EXPECT_FALSE(store.wasDamaged());
         EXPECT_THAT(valuesOf(store, "a"), ElementsAre(::testing::Ge(firstValue)));
+        EXPECT_EQ(store.timesSetAside(), 0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/sqlite_preferences.h"
+#include "support/locked_store.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -29,6 +30,11 @@ std::set<int> valuesOf(Preferences& store, const std::string& room) {
     for (const auto& entry : saveOf(room, 0)) keys.push_back(entry.first);
     const auto values = store.read(keys);
     return values ? std::set<int>(values->begin(), values->end()) : std::set<int>{};
+}
+
+/// For a store that is opened only to look.
+std::set<int> valuesOf(Preferences&& store, const std::string& room) {
+    return valuesOf(store, room);
 }
 
 std::string contentOf(const std::filesystem::path& file) {
@@ -125,6 +131,53 @@ TEST_F(PreferencesTest, TwoCopiesSavingAtOnceKeepEachOthersSaves) {
     }
     EXPECT_THAT(valuesOf(onlooker, "a"), ElementsAre(kSaves));
     EXPECT_THAT(valuesOf(onlooker, "b"), ElementsAre(kSaves));
+}
+
+TEST_F(PreferencesTest, WhileAnotherProgramHoldsTheStoreItIsNeitherReadInPartNorWritten) {
+    SqlitePreferences store(data.path);
+    ASSERT_TRUE(store.write(saveOf("a", 1)));
+    {
+        const LockedStore lock(file);
+        EXPECT_EQ(store.read({"aflag0", "aflag1"}), std::nullopt);
+        EXPECT_FALSE(store.write(saveOf("a", 2)));
+    }
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot read"), HasSubstr("cannot save")));
+    EXPECT_THAT(valuesOf(store, "a"), ElementsAre(1));
+    EXPECT_TRUE(store.write(saveOf("a", 2)));
+    EXPECT_THAT(valuesOf(store, "a"), ElementsAre(2));
+}
+
+TEST_F(PreferencesTest, ATableThatTheGameDidNotMakeIsMovedAsideAndBegunAfresh) {
+    const char* layouts[] = {
+        "CREATE TABLE preferences (key TEXT, value INTEGER)",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value INTEGER NOT NULL)",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value INTEGER NOT NULL, note TEXT) WITHOUT ROWID",
+    };
+    for (int i = 0; i < 3; ++i) {
+        runOnStore(file, layouts[i]);
+        runOnStore(file, "INSERT INTO preferences (key, value) VALUES ('aflag5', 1)");
+        SqlitePreferences store(data.path);
+        EXPECT_TRUE(store.write(saveOf("a", 0)));
+        EXPECT_THAT(valuesOf(store, "a"), ElementsAre(0)) << layouts[i];
+        EXPECT_EQ(store.timesSetAside(), 1);
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-" + std::to_string(i + 1)));
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(PreferencesTest, AStoreRemovedOrReplacedWhileOpenIsOpenedAgain) {
+    SqlitePreferences store(data.path);
+    ASSERT_TRUE(store.write(saveOf("a", 1)));
+    std::filesystem::remove(file);
+    EXPECT_THAT(valuesOf(store, "a"), ElementsAre(0));
+    EXPECT_TRUE(store.write(saveOf("a", 2)));
+    EXPECT_THAT(valuesOf(SqlitePreferences(data.path), "a"), ElementsAre(2));
+
+    ASSERT_TRUE(SqlitePreferences(data.path / "other").write(saveOf("a", 3)));
+    std::filesystem::rename(data.path / "other" / SqlitePreferences::kFileName, file);
+    EXPECT_THAT(valuesOf(store, "a"), ElementsAre(3));
+    EXPECT_TRUE(store.write(saveOf("a", 4)));
+    EXPECT_THAT(valuesOf(SqlitePreferences(data.path), "a"), ElementsAre(4));
 }
 
 /// Saves ever new values, and writes a byte to `report` once the first are stored.

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "app/headless_game.h"
 #include "platform/headless.h"
 #include "platform/language.h"
 #include "platform/lru_cache.h"
@@ -21,6 +24,24 @@ TEST(Languages, LocalesMapByLanguageScriptAndRegion) {
     };
     for (const auto& [language, locales] : cases) {
         for (const std::string& locale : locales) EXPECT_EQ(languageOf(locale), language) << locale;
+    }
+}
+
+TEST(Languages, ALanguageVariableThatIsNotUtf8GivesEnglishAndTheRoomsAreDrawn) {
+    for (const char* variable : kLanguageVariables) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            logErrorsOnly();
+            setenv(variable, "de_DE.\xe4", 1);
+            HeadlessGame game;
+            game.load("no17room1");
+            const bool drawn = game.platform.graphics.capture(game.world.picture(), "/dev/null");
+            _exit(drawn && systemLanguage() == Language::English ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << variable << " " << status;
     }
 }
 

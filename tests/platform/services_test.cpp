@@ -7,6 +7,7 @@
 #include "platform/language.h"
 #include "platform/lru_cache.h"
 #include "support/log_capture.h"
+#include "support/variable.h"
 
 namespace doors {
 namespace {
@@ -42,6 +43,26 @@ TEST(Languages, ALanguageVariableThatIsNotUtf8GivesEnglishAndTheRoomsAreDrawn) {
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << variable << " " << status;
+    }
+}
+
+TEST(Folders, ARelativeXdgFolderIsIgnoredForTheDefaultUnderHome) {
+    const Variable home("HOME", "/home/player");
+    const std::string ours = kGameFolderName;
+    const struct {
+        const char* given;
+        std::string data, cache;
+    } cases[] = {
+        {"/elsewhere", "/elsewhere/" + ours, "/elsewhere/" + ours},
+        {"saves", "/home/player/.local/share/" + ours, "/home/player/.cache/" + ours},
+        {"~/saves", "/home/player/.local/share/" + ours, "/home/player/.cache/" + ours},
+        {"", "/home/player/.local/share/" + ours, "/home/player/.cache/" + ours},
+    };
+    for (const auto& [given, data, cache] : cases) {
+        const Variable dataHome("XDG_DATA_HOME", given);
+        const Variable cacheHome("XDG_CACHE_HOME", given);
+        EXPECT_EQ(userDataFolder(), data) << given;
+        EXPECT_EQ(userCacheFolder(), cache) << given;
     }
 }
 

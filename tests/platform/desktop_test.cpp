@@ -10,6 +10,7 @@
 #include "start/video.h"
 #include "support/probe.h"
 #include "support/temp_folder.h"
+#include "support/terminal_capture.h"
 #include "support/variable.h"
 
 namespace doors {
@@ -114,9 +115,16 @@ TEST_F(Desktop, MinimisingPausesTheGameButLosingFocusDoesNot) {
     EXPECT_THAT(takeEvents(), ElementsAre("a frame", "a frame", "a pause", "a resume", "a frame", "a frame"));
 }
 
-TEST_F(Desktop, WithNoSoundDeviceSoundsAreSilentAndNoError) {
-    audio.playOnce("audio/music/water.ogg", 1);
-    audio.play("audio/music/ending.ogg", 1, true)->setVolume(0.5f);
+TEST_F(Desktop, WithNoSoundDeviceSoundsAreSilentAndOneLineSaysSo) {
+    const Hint alsa(SDL_HINT_AUDIODRIVER, "alsa");
+    std::string printed;
+    {
+        TerminalCapture terminal;
+        audio.playOnce("audio/music/water.ogg", 1);
+        audio.play("audio/music/ending.ogg", 1, true)->setVolume(0.5f);
+        printed = terminal.text();
+    }
+    EXPECT_EQ(printed, "");
     EXPECT_THAT(log.infos, ElementsAre(HasSubstr("without sound")));
 }
 

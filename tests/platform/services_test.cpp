@@ -2,11 +2,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <future>
+
 #include "app/headless_game.h"
 #include "platform/headless.h"
 #include "platform/language.h"
+#include "platform/links.h"
 #include "platform/lru_cache.h"
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
+#include "support/terminal_capture.h"
 #include "support/variable.h"
 
 namespace doors {
@@ -75,6 +80,27 @@ TEST(Links, OnlyWebAddressesAreOpened) {
     }
     EXPECT_THAT(platform.openedLinks, ElementsAre("https://example.org/?a=$(b)"));
     EXPECT_EQ(log.errors.size(), 4u);
+}
+
+TEST(Links, AnOpenerThatFindsNoBrowserGivesOneErrorAndNothingOnTheTerminal) {
+    TempFolder programs;
+    const auto opener = programs.write(
+        "xdg-open", "#!/bin/sh\nfor i in $(seq 17); do echo \"no browser $i\" >&2; done\nexit 3\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const Variable path("PATH", programs.path.string() + ":" + std::getenv("PATH"));
+    std::promise<std::string> error;
+    const LogSink previous = setLogSink([&](LogLevel, const std::string& line) { error.set_value(line); });
+    auto logged = error.get_future();
+    std::string printed;
+    {
+        TerminalCapture terminal;
+        openWithDesktop("https://example.org/");
+        logged.wait();
+        printed = terminal.text();
+    }
+    setLogSink(previous);
+    EXPECT_EQ(printed, "");
+    EXPECT_THAT(logged.get(), ::testing::HasSubstr("ended with 3"));
 }
 
 TEST(LruCache, DropsTheLeastRecentlyUsedToStayWithinItsBudget) {

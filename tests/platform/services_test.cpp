@@ -98,7 +98,8 @@ TEST(Links, AnOpenerThatFindsNoBrowserGivesOneErrorAndNothingOnTheTerminal) {
         logged.wait();
         printed = terminal.text();
     }
-    setLogSink(previous);
+    // Kept until the end, as the opener's thread may still be returning from it.
+    const LogSink ours = setLogSink(previous);
     EXPECT_EQ(printed, "");
     EXPECT_THAT(logged.get(), ::testing::HasSubstr("ended with 3"));
 }

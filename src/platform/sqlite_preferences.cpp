@@ -39,8 +39,6 @@ std::shared_ptr<sqlite3> connect(const std::filesystem::path& file) {
     std::shared_ptr<sqlite3> database(handle, sqlite3_close);
     if (result != SQLITE_OK) return nullptr;
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
-    // EXTRA also flushes the journal's removal, which is the moment of the commit.
-    sqlite3_exec(handle, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
     return database;
 }
 
@@ -62,6 +60,7 @@ bool SqlitePreferences::reachable() {
     database_ = connect(file_);
     identity_ = identityOf(file_);
     checked_ = false;
+    tuned_ = false;
     return database_ != nullptr;
 }
 
@@ -99,7 +98,10 @@ bool SqlitePreferences::transact(const char* begin, const std::string& failure,
             logError(failure + " " + file_.string() + ": it cannot be opened");
             return false;
         }
-        const Check found = execute(begin) ? check() : failedCheck();
+        // EXTRA also flushes the journal's removal, which is the moment of the commit. Setting it reads the
+        // store, so it waits for a lock as the transaction would.
+        if (!tuned_) tuned_ = execute("PRAGMA synchronous = EXTRA");
+        const Check found = tuned_ && execute(begin) ? check() : failedCheck();
         if (found == Check::Damaged || found == Check::Foreign) {
             execute("ROLLBACK");
             database_.reset();

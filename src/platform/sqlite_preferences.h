@@ -40,7 +40,9 @@ private:
     std::shared_ptr<sqlite3> database_;
     /// Device and inode of the file that is open, which tell a replaced file.
     std::pair<std::uintmax_t, std::uintmax_t> identity_;
+    /// Whether the store was checked whole, and its writes made durable, since it was opened.
     bool checked_ = false;
+    bool tuned_ = false;
     int timesSetAside_ = 0;
 };
 

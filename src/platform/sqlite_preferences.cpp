@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <thread>
+
 #include "engine/log.h"
 #include "platform/folders.h"
 #include "platform/owned.h"
@@ -10,8 +12,10 @@
 namespace doors {
 namespace {
 
-/// How long to wait for another copy of the game to finish its save, or for another program to let go.
-constexpr int kBusyMilliseconds = 5000;
+/// How long one read or save waits in all for another copy of the game to finish its save, or for another
+/// program to let go of the store.
+constexpr auto kLongestWait = std::chrono::seconds(5);
+constexpr auto kNap = std::chrono::milliseconds(10);
 
 /// The table as the game makes it, and as `PRAGMA table_info` then describes its columns.
 constexpr const char* kCreateTable =
@@ -38,8 +42,16 @@ std::shared_ptr<sqlite3> connect(const std::filesystem::path& file) {
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &handle);
     std::shared_ptr<sqlite3> database(handle, sqlite3_close);
     if (result != SQLITE_OK) return nullptr;
-    sqlite3_busy_timeout(handle, kBusyMilliseconds);
     return database;
+}
+
+/// Called while the store is locked: naps and tries again until the deadline.
+int waitForDeadline(void* deadline, int) {
+    const auto left =
+        *static_cast<std::chrono::steady_clock::time_point*>(deadline) - std::chrono::steady_clock::now();
+    if (left <= left.zero()) return 0;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kNap));
+    return 1;
 }
 
 /// Zeros for a file that is missing.
@@ -58,6 +70,7 @@ bool SqlitePreferences::reachable() {
     if (database_ && identityOf(file_) != identity_) database_.reset();
     if (database_) return true;
     database_ = connect(file_);
+    if (database_) sqlite3_busy_handler(database_.get(), waitForDeadline, &deadline_);
     identity_ = identityOf(file_);
     checked_ = false;
     tuned_ = false;
@@ -92,6 +105,7 @@ SqlitePreferences::Check SqlitePreferences::check() {
 
 bool SqlitePreferences::transact(const char* begin, const std::string& failure,
                                  const std::function<bool(bool)>& work) {
+    deadline_ = std::chrono::steady_clock::now() + kLongestWait;
     // Once a store is moved aside, the second round works on a fresh one.
     for (int round = 0; round < 2; ++round) {
         if (!reachable()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "engine/platform.h"
@@ -17,6 +18,8 @@ public:
 
     /// With an empty `folder`, the store is in memory and lasts as long as this object.
     explicit SqlitePreferences(const std::filesystem::path& folder);
+    /// The store's lock waits point at this object.
+    SqlitePreferences(const SqlitePreferences&) = delete;
 
     using Preferences::write;
     std::optional<std::vector<int>> read(const std::vector<std::string>& keys) override;
@@ -40,6 +43,8 @@ private:
     std::shared_ptr<sqlite3> database_;
     /// Device and inode of the file that is open, which tell a replaced file.
     std::pair<std::uintmax_t, std::uintmax_t> identity_;
+    /// Until when the running read or save may wait for a lock.
+    std::chrono::steady_clock::time_point deadline_;
     /// Whether the store was checked whole, and its writes made durable, since it was opened.
     bool checked_ = false;
     bool tuned_ = false;

@@ -103,14 +103,14 @@ SqlitePreferences::Check SqlitePreferences::check() {
     return found.empty() ? Check::Empty : Check::Ours;
 }
 
-bool SqlitePreferences::transact(const char* begin, const std::string& failure,
-                                 const std::function<bool(bool)>& work) {
+SqlitePreferences::Outcome SqlitePreferences::transact(const char* begin, const std::string& failure,
+                                                       const std::function<bool(bool)>& work) {
     deadline_ = std::chrono::steady_clock::now() + kLongestWait;
     // Once a store is moved aside, the second round works on a fresh one.
     for (int round = 0; round < 2; ++round) {
         if (!reachable()) {
             logError(failure + " " + file_.string() + ": it cannot be opened");
-            return false;
+            return Outcome::Failed;
         }
         // EXTRA also flushes the journal's removal, which is the moment of the commit. Setting it reads the
         // store, so it waits for a lock as the transaction would.
@@ -121,15 +121,16 @@ bool SqlitePreferences::transact(const char* begin, const std::string& failure,
             database_.reset();
             if (!moveAside(found == Check::Damaged ? "is damaged"
                                                    : "holds a table that the game did not make"))
-                return false;
+                return Outcome::Damaged;
             continue;
         }
-        if (found != Check::Unreadable && work(found == Check::Ours) && execute("COMMIT")) return true;
+        if (found != Check::Unreadable && work(found == Check::Ours) && execute("COMMIT"))
+            return Outcome::Done;
         logError(failure + " " + file_.string() + ": " + sqlite3_errmsg(database_.get()));
         execute("ROLLBACK");
-        return false;
+        return Outcome::Failed;
     }
-    return false;
+    return Outcome::Failed;
 }
 
 bool SqlitePreferences::moveAside(const std::string& why) {
@@ -155,7 +156,7 @@ std::optional<std::vector<int>> SqlitePreferences::read(const std::vector<std::s
     std::vector<int> values(keys.size(), 0);
     // Nothing has been saved where no store can be made.
     if (!reachable() && identityOf(file_) == decltype(identity_){}) return values;
-    const bool read = transact("BEGIN", "cannot read", [&](bool hasTable) {
+    const Outcome read = transact("BEGIN", "cannot read", [&](bool hasTable) {
         if (!hasTable) return true;
         const Statement select = compile(database_.get(), "SELECT value FROM preferences WHERE key = ?");
         if (!select) return false;
@@ -168,14 +169,15 @@ std::optional<std::vector<int>> SqlitePreferences::read(const std::vector<std::s
         }
         return true;
     });
-    if (!read) return std::nullopt;
+    // A damaged store that stays where it is holds nothing that can be read, now or later.
+    if (read == Outcome::Failed) return std::nullopt;
     return values;
 }
 
 bool SqlitePreferences::write(const Entries& entries, const std::set<std::string>& keptIfSet) {
-    return transact("BEGIN IMMEDIATE", "cannot save to", [&](bool hasTable) {
-        return (hasTable || execute(kCreateTable)) && store(entries, keptIfSet);
-    });
+    return Outcome::Done == transact("BEGIN IMMEDIATE", "cannot save to", [&](bool hasTable) {
+               return (hasTable || execute(kCreateTable)) && store(entries, keptIfSet);
+           });
 }
 
 bool SqlitePreferences::store(const Entries& entries, const std::set<std::string>& keptIfSet) const {

@@ -28,11 +28,13 @@ public:
 
 private:
     enum class Check { Ours, Empty, Damaged, Foreign, Unreadable };
+    /// Damaged: the store is damaged and cannot be moved aside.
+    enum class Outcome { Done, Failed, Damaged };
 
     bool reachable();
     /// Runs `work`, which is told whether the table exists, in a transaction that `begin` starts, on a store
     /// that is whole and laid out as the game lays it out. Another store is moved aside first.
-    bool transact(const char* begin, const std::string& failure, const std::function<bool(bool)>& work);
+    Outcome transact(const char* begin, const std::string& failure, const std::function<bool(bool)>& work);
     Check check();
     Check failedCheck() const;
     bool moveAside(const std::string& why);

@@ -13,7 +13,9 @@ struct Data::Node {
     std::variant<std::string, List, Map> value;
 };
 
-/// Reads through libyaml's document loader, which gives each node the place where it starts.
+/// Reads through libyaml's document loader, which gives each node the place where it starts. An alias is
+/// read as a copy of its anchor, so the depth and the number of values read are bounded: an alias that holds
+/// itself, or aliases of aliases, would otherwise take all memory.
 class YamlReader {
 public:
     explicit YamlReader(const std::string& name) : file_(std::make_shared<const std::string>(name)) {}
@@ -29,10 +31,15 @@ public:
         }
         document.loaded = true;
         const yaml_node_t* root = yaml_document_get_root_node(&document.state);
-        return root ? convert(document.state, *root) : placed({}, {});
+        int valuesLeft = kMostValues;
+        return root ? convert(document.state, *root, 0, valuesLeft) : placed({}, {});
     }
 
 private:
+    /// Far beyond what any file of the game needs: the largest is 20 kB, which cannot hold 20,000 values.
+    static constexpr int kDeepest = 64;
+    static constexpr int kMostValues = 100'000;
+
     struct Parser {
         Parser() { yaml_parser_initialize(&state); }
         Parser(const Parser&) = delete;
@@ -70,7 +77,9 @@ private:
         return *yaml_document_get_node(&document, index);
     }
 
-    Data convert(yaml_document_t& document, const yaml_node_t& node) const {
+    Data convert(yaml_document_t& document, const yaml_node_t& node, int depth, int& valuesLeft) const {
+        if (depth > kDeepest) placed({}, node.start_mark).fail("values are nested too deeply");
+        if (--valuesLeft < 0) placed({}, node.start_mark).fail("its aliases repeat too many values");
         switch (node.type) {
             case YAML_SCALAR_NODE:
                 return placed(isNull(node) ? Data() : Data(std::string(textOf(node))), node.start_mark);
@@ -78,18 +87,19 @@ private:
                 Data::List items;
                 for (const yaml_node_item_t* item = node.data.sequence.items.start;
                      item != node.data.sequence.items.top; ++item) {
-                    items.push_back(convert(document, nodeAt(document, *item)));
+                    items.push_back(convert(document, nodeAt(document, *item), depth + 1, valuesLeft));
                 }
                 return placed(Data::list(std::move(items)), node.start_mark);
             }
             case YAML_MAPPING_NODE:
-                return placed(Data::map(entriesOf(document, node)), node.start_mark);
+                return placed(Data::map(entriesOf(document, node, depth, valuesLeft)), node.start_mark);
             default:
                 return placed({}, node.start_mark);
         }
     }
 
-    Data::Map entriesOf(yaml_document_t& document, const yaml_node_t& node) const {
+    Data::Map entriesOf(yaml_document_t& document, const yaml_node_t& node, int depth,
+                        int& valuesLeft) const {
         Data::Map entries;
         for (const yaml_node_pair_t* pair = node.data.mapping.pairs.start;
              pair != node.data.mapping.pairs.top; ++pair) {
@@ -99,7 +109,8 @@ private:
                 placed({}, keyNode.start_mark).fail("'" + key + "' is given twice");
             }
             entries.emplace_back(
-                key, placed(convert(document, nodeAt(document, pair->value)), keyNode.start_mark));
+                key, placed(convert(document, nodeAt(document, pair->value), depth + 1, valuesLeft),
+                            keyNode.start_mark));
         }
         return entries;
     }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,19 +97,23 @@ public:
     virtual std::unique_ptr<Stream> play(const std::string& file, float volume, bool loop) = 0;
 };
 
-/// Integers that outlive the app.
+/// Integers that outlive the app. No call waits for more than about five seconds.
 class Preferences {
 public:
     using Entries = std::vector<std::pair<std::string, int>>;
 
     virtual ~Preferences() = default;
 
-    /// 0 for a key that was never written.
-    virtual int read(const std::string& key) = 0;
-    /// Stores all of the entries durably, or none of them and returns false. Other keys are untouched.
-    [[nodiscard]] virtual bool write(const Entries& entries) = 0;
-    /// True if the store was found damaged at start, moved aside and begun afresh.
-    virtual bool wasDamaged() const = 0;
+    /// The values of all of the keys at one moment, 0 for a key that was never written. Empty if the store
+    /// cannot be read now, as while another program holds it locked.
+    virtual std::optional<std::vector<int>> read(const std::vector<std::string>& keys) = 0;
+    /// Stores all of the entries durably, or none of them and returns false. Other keys are untouched. A key
+    /// of `keptIfSet` that is stored as nonzero keeps that value where its entry says 0.
+    [[nodiscard]] virtual bool write(const Entries& entries, const std::set<std::string>& keptIfSet) = 0;
+    [[nodiscard]] bool write(const Entries& entries) { return write(entries, {}); }
+    /// How many times the store was found damaged, or laid out otherwise than the game lays it out, and was
+    /// moved aside and begun afresh.
+    virtual int timesSetAside() const = 0;
 };
 
 struct Platform {

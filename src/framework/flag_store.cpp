@@ -1,5 +1,7 @@
 #include "framework/flag_store.h"
 
+#include <set>
+
 namespace doors {
 
 void FlagStore::Flags::read(const Binder&, const Data& data) {
@@ -32,6 +34,7 @@ void FlagStore::set(int flag, bool value) {
 
 void FlagStore::ResetFlags() {
     flags_.values.assign(size(), false);
+    unread_ = false;
 }
 
 std::string FlagStore::keyOf(int flag) const {
@@ -39,17 +42,17 @@ std::string FlagStore::keyOf(int flag) const {
     return keyPrefix_ + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
 }
 
-bool FlagStore::setByAnotherCopy(int flag) const {
-    const bool wasSet = !stored_.empty() && stored_[flag];
-    return flag >= firstShared_ && !wasSet && platform().preferences.read(keyOf(flag)) != 0;
-}
-
 bool FlagStore::save() {
     Preferences::Entries entries;
+    std::set<std::string> keptIfSet;
     for (int flag = 0; flag < size(); ++flag) {
-        entries.emplace_back(keyOf(flag), flags_.values[flag] || setByAnotherCopy(flag) ? 1 : 0);
+        entries.emplace_back(keyOf(flag), flags_.values[flag] ? 1 : 0);
+        const bool wasSet = !stored_.empty() && stored_[flag];
+        if (flag >= firstShared_ && !wasSet) keptIfSet.insert(entries.back().first);
     }
-    if (platform().preferences.write(entries)) {
+    if (unread_) {
+        logError(className() + " is not saved, as its saves could not be read");
+    } else if (platform().preferences.write(entries, keptIfSet)) {
         stored_ = flags_.values;
         return true;
     }
@@ -57,11 +60,18 @@ bool FlagStore::save() {
     return false;
 }
 
-void FlagStore::load() {
-    for (int flag = 0; flag < size(); ++flag) {
-        flags_.values[flag] = platform().preferences.read(keyOf(flag)) != 0;
+bool FlagStore::load() {
+    std::vector<std::string> keys;
+    for (int flag = 0; flag < size(); ++flag) keys.push_back(keyOf(flag));
+    const auto values = platform().preferences.read(keys);
+    unread_ = !values;
+    if (unread_) {
+        guarded([this] { notices_->show(Notice::SavesUnreadable); });
+        return false;
     }
+    for (int flag = 0; flag < size(); ++flag) flags_.values[flag] = (*values)[flag] != 0;
     stored_ = flags_.values;
+    return true;
 }
 
 }  // namespace doors

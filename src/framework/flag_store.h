@@ -45,9 +45,13 @@ public:
     void set(int flag, bool value = true);
     void ResetFlags();
 
-    /// Writes every flag in one transaction. If that fails, tells the player and returns false.
+    /// Writes every flag in one transaction. If that fails, or if the last load failed, tells the player and
+    /// returns false: a store that could not be read is not written over.
     bool save();
-    void load();
+    /// Reads every flag at one moment. If the store cannot be read now, the flags stay as they are, the
+    /// player is told, and nothing is saved until a later load succeeds or a reset begins anew.
+    bool load();
+    bool isUnread() const { return unread_; }
 
     void watch(Watcher* watcher) { watcher_ = watcher; }
 
@@ -59,7 +63,6 @@ private:
     };
 
     std::size_t indexOf(int flag) const;
-    bool setByAnotherCopy(int flag) const;
     std::string keyOf(int flag) const;
 
     std::string keyPrefix_;
@@ -67,6 +70,7 @@ private:
     Flags flags_;
     /// The flags as this copy last loaded or saved them; empty before that.
     std::vector<bool> stored_;
+    bool unread_ = false;
     Watcher* watcher_ = nullptr;
     Singleton<Notices> notices_{*this};
 };

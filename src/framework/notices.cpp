@@ -5,6 +5,7 @@ namespace doors {
 Notices::Notices() {
     field("SaveFailed", messages_[static_cast<int>(Notice::SaveFailed)]);
     field("SavesDamaged", messages_[static_cast<int>(Notice::SavesDamaged)]);
+    field("SavesUnreadable", messages_[static_cast<int>(Notice::SavesUnreadable)]);
     field("ShareFailed", messages_[static_cast<int>(Notice::ShareFailed)]);
 }
 
@@ -16,11 +17,12 @@ void Notices::show(Notice notice) {
     hideAt_ = world().schedule().now() + kSecondsShown;
 }
 
-void Notices::onStart() {
-    if (platform().preferences.wasDamaged()) show(Notice::SavesDamaged);
-}
-
 void Notices::onUpdate() {
+    // The store is checked when it is first used, and again once it is replaced.
+    if (const int times = platform().preferences.timesSetAside(); times > timesToldSetAside_) {
+        timesToldSetAside_ = times;
+        show(Notice::SavesDamaged);
+    }
     if (!showing_ || world().schedule().now() < hideAt_) return;
     showing_->setActive(false);
     showing_ = nullptr;

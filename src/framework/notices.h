@@ -6,7 +6,7 @@
 
 namespace doors {
 
-enum class Notice { SaveFailed, SavesDamaged, ShareFailed };
+enum class Notice { SaveFailed, SavesDamaged, SavesUnreadable, ShareFailed };
 
 /// Tells the player that something went wrong, with a message that shows over any scene for a while.
 class Notices : public SingletonComponent<Notices> {
@@ -18,12 +18,12 @@ public:
     void show(Notice notice);
 
 private:
-    void onStart() override;
     void onUpdate() override;
 
-    std::array<Ref<SceneObject>, 3> messages_;
+    std::array<Ref<SceneObject>, 4> messages_;
     Ref<SceneObject> showing_;
     double hideAt_ = 0;
+    int timesToldSetAside_ = 0;
 };
 
 }  // namespace doors

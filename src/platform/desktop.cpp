@@ -13,6 +13,7 @@ namespace doors {
 
 void runOnDesktop(SDL_Window* window, const std::filesystem::path& firstPicture,
                   const std::function<void(World&)>& begin) {
+    replaceUnreadableLanguageVariables();
     const std::filesystem::path assets = assetsFolder();
     const Language language = systemLanguage();
     // The fonts are loaded while the first scene is set up.

@@ -1,7 +1,5 @@
 #include "platform/folders.h"
 
-#include <glib.h>
-
 namespace doors {
 
 std::filesystem::path assetsFolder() {
@@ -9,10 +7,6 @@ std::filesystem::path assetsFolder() {
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
     const auto installed = (program.parent_path() / DOORS_INSTALLED_ASSETS).lexically_normal();
     return std::filesystem::is_directory(installed, error) ? installed : DOORS_SOURCE_ASSETS;
-}
-
-std::filesystem::path userDataFolder() {
-    return std::filesystem::path(g_get_user_data_dir()) / kGameFolderName;
 }
 
 std::filesystem::path madeFolder(const std::filesystem::path& folder) {

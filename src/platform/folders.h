@@ -9,10 +9,6 @@ namespace doors {
 /// The assets installed with this program, or else those of the source tree that it was built from.
 std::filesystem::path assetsFolder();
 
-/// The game's own folder among the user's XDG data folders, which need not exist yet. Its cache folder is
-/// in start/user_folders.h.
-std::filesystem::path userDataFolder();
-
 /// Makes the folder if it is missing and can be made, and returns it.
 std::filesystem::path madeFolder(const std::filesystem::path& folder);
 

@@ -1,6 +1,7 @@
 #include "platform/headless.h"
 
 #include "engine/log.h"
+#include "platform/language.h"
 #include "platform/links.h"
 
 namespace doors {
@@ -41,7 +42,9 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
     : graphics(options.assets, options.language, options.screen),
       audio(options.assets),
       preferences(options.data),
-      options_(std::move(options)) {}
+      options_(std::move(options)) {
+    replaceUnreadableLanguageVariables();
+}
 
 Vec2 HeadlessPlatform::screenSize() const {
     const PixelSize size = graphics.screenSize();

@@ -1,5 +1,7 @@
 #include "platform/language.h"
 
+#include <glib.h>
+
 #include <cctype>
 #include <cstdlib>
 
@@ -42,6 +44,13 @@ Language systemLanguage() {
         if (locale && *locale) return languageOf(locale);
     }
     return Language::English;
+}
+
+void replaceUnreadableLanguageVariables() {
+    for (const char* variable : kLanguageVariables) {
+        const char* locale = std::getenv(variable);
+        if (locale && !g_utf8_validate(locale, -1, nullptr)) setenv(variable, "C", 1);
+    }
 }
 
 }  // namespace doors

@@ -1,6 +1,9 @@
 #include "platform/sqlite_preferences.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <thread>
 
 #include "engine/log.h"
 #include "platform/folders.h"
@@ -9,8 +12,15 @@
 namespace doors {
 namespace {
 
-/// How long to wait for another copy of the game to finish its save.
-constexpr int kBusyMilliseconds = 5000;
+/// How long one read or save waits in all for another copy of the game to finish its save, or for another
+/// program to let go of the store.
+constexpr auto kLongestWait = std::chrono::seconds(5);
+constexpr auto kNap = std::chrono::milliseconds(10);
+
+/// The table as the game makes it, and as `PRAGMA table_info` then describes its columns.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID";
+const std::vector<std::string> kColumns = {"key TEXT 1 1", "value INTEGER 1 0"};
 
 using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
@@ -21,45 +31,109 @@ Statement compile(sqlite3* database, const char* sql) {
     return Statement(statement);
 }
 
+std::string textOf(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 std::shared_ptr<sqlite3> connect(const std::filesystem::path& file) {
     madeFolder(file.parent_path());
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &handle);
     std::shared_ptr<sqlite3> database(handle, sqlite3_close);
     if (result != SQLITE_OK) return nullptr;
-    sqlite3_busy_timeout(handle, kBusyMilliseconds);
-    // EXTRA also flushes the journal's removal, which is the moment of the commit.
-    sqlite3_exec(handle, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
     return database;
+}
+
+/// Called while the store is locked: naps and tries again until the deadline.
+int waitForDeadline(void* deadline, int) {
+    const auto left =
+        *static_cast<std::chrono::steady_clock::time_point*>(deadline) - std::chrono::steady_clock::now();
+    if (left <= left.zero()) return 0;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kNap));
+    return 1;
+}
+
+/// Zeros for a file that is missing.
+std::pair<std::uintmax_t, std::uintmax_t> identityOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (file.empty() || stat(file.c_str(), &status) != 0) return {};
+    return {status.st_dev, status.st_ino};
 }
 
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& folder)
-    : file_(folder.empty() ? folder : folder / kFileName) {
-    open();
+    : file_(folder.empty() ? folder : folder / kFileName) {}
+
+bool SqlitePreferences::reachable() {
+    if (database_ && identityOf(file_) != identity_) database_.reset();
+    if (database_) return true;
+    database_ = connect(file_);
+    if (database_) sqlite3_busy_handler(database_.get(), waitForDeadline, &deadline_);
+    identity_ = identityOf(file_);
+    checked_ = false;
+    tuned_ = false;
+    return database_ != nullptr;
 }
 
-void SqlitePreferences::open() {
-    database_ = connect(file_);
-    if (!database_ || !isDamaged()) return;
-    database_.reset();
-    if (!moveAside()) return;
-    wasDamaged_ = true;
-    database_ = connect(file_);
-}
-
-bool SqlitePreferences::isDamaged() const {
-    const Statement check = compile(database_.get(), "PRAGMA integrity_check(1)");
-    if (check && sqlite3_step(check.get()) == SQLITE_ROW) {
-        return std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) != "ok";
-    }
+SqlitePreferences::Check SqlitePreferences::failedCheck() const {
     // A store that is only busy or unreadable for now must stay where it is.
     const int error = sqlite3_errcode(database_.get());
-    return error == SQLITE_CORRUPT || error == SQLITE_NOTADB;
+    return error == SQLITE_CORRUPT || error == SQLITE_NOTADB ? Check::Damaged : Check::Unreadable;
 }
 
-bool SqlitePreferences::moveAside() const {
+SqlitePreferences::Check SqlitePreferences::check() {
+    const Statement columns = compile(database_.get(),
+                                      "SELECT name || ' ' || type || ' ' || \"notnull\" || ' ' || pk "
+                                      "FROM pragma_table_info('preferences') ORDER BY cid");
+    if (!columns) return failedCheck();
+    std::vector<std::string> found;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(columns.get())) == SQLITE_ROW) found.push_back(textOf(columns.get(), 0));
+    if (step != SQLITE_DONE) return failedCheck();
+    if (!found.empty() && found != kColumns) return Check::Foreign;
+
+    if (!checked_) {
+        const Statement whole = compile(database_.get(), "PRAGMA integrity_check(1)");
+        if (!whole || sqlite3_step(whole.get()) != SQLITE_ROW) return failedCheck();
+        if (textOf(whole.get(), 0) != "ok") return Check::Damaged;
+        checked_ = true;
+    }
+    return found.empty() ? Check::Empty : Check::Ours;
+}
+
+SqlitePreferences::Outcome SqlitePreferences::transact(const char* begin, const std::string& failure,
+                                                       const std::function<bool(bool)>& work) {
+    deadline_ = std::chrono::steady_clock::now() + kLongestWait;
+    // Once a store is moved aside, the second round works on a fresh one.
+    for (int round = 0; round < 2; ++round) {
+        if (!reachable()) {
+            logError(failure + " " + file_.string() + ": it cannot be opened");
+            return Outcome::Failed;
+        }
+        // EXTRA also flushes the journal's removal, which is the moment of the commit. Setting it reads the
+        // store, so it waits for a lock as the transaction would.
+        if (!tuned_) tuned_ = execute("PRAGMA synchronous = EXTRA");
+        const Check found = tuned_ && execute(begin) ? check() : failedCheck();
+        if (found == Check::Damaged || found == Check::Foreign) {
+            execute("ROLLBACK");
+            database_.reset();
+            if (!moveAside(found == Check::Damaged ? "is damaged"
+                                                   : "holds a table that the game did not make"))
+                return Outcome::Damaged;
+            continue;
+        }
+        if (found != Check::Unreadable && work(found == Check::Ours) && execute("COMMIT"))
+            return Outcome::Done;
+        logError(failure + " " + file_.string() + ": " + sqlite3_errmsg(database_.get()));
+        execute("ROLLBACK");
+        return Outcome::Failed;
+    }
+    return Outcome::Failed;
+}
+
+bool SqlitePreferences::moveAside(const std::string& why) {
     std::error_code error;
     std::string aside;
     int number = 0;
@@ -68,8 +142,9 @@ bool SqlitePreferences::moveAside() const {
     } while (std::filesystem::exists(aside, error));
 
     std::filesystem::rename(file_, aside, error);
-    logError(file_.string() + " is damaged, and " +
+    logError(file_.string() + " " + why + ", and " +
              (error ? "cannot be moved aside: " + error.message() : "is now " + aside));
+    if (!error) ++timesSetAside_;
     return !error;
 }
 
@@ -77,37 +152,48 @@ bool SqlitePreferences::execute(const char* sql) const {
     return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-int SqlitePreferences::read(const std::string& key) {
-    if (!database_) return 0;
-    // The table is missing until the first write.
-    const Statement select = compile(database_.get(), "SELECT value FROM preferences WHERE key = ?");
-    if (!select) return 0;
-    sqlite3_bind_text(select.get(), 1, key.c_str(), -1, SQLITE_STATIC);
-    return sqlite3_step(select.get()) == SQLITE_ROW ? sqlite3_column_int(select.get(), 0) : 0;
+std::optional<std::vector<int>> SqlitePreferences::read(const std::vector<std::string>& keys) {
+    std::vector<int> values(keys.size(), 0);
+    // Nothing has been saved where no store can be made.
+    if (!reachable() && identityOf(file_) == decltype(identity_){}) return values;
+    const Outcome read = transact("BEGIN", "cannot read", [&](bool hasTable) {
+        if (!hasTable) return true;
+        const Statement select = compile(database_.get(), "SELECT value FROM preferences WHERE key = ?");
+        if (!select) return false;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            sqlite3_reset(select.get());
+            sqlite3_bind_text(select.get(), 1, keys[i].c_str(), -1, SQLITE_STATIC);
+            const int step = sqlite3_step(select.get());
+            if (step == SQLITE_ROW) values[i] = sqlite3_column_int(select.get(), 0);
+            if (step != SQLITE_ROW && step != SQLITE_DONE) return false;
+        }
+        return true;
+    });
+    // A damaged store that stays where it is holds nothing that can be read, now or later.
+    if (read == Outcome::Failed) return std::nullopt;
+    return values;
 }
 
-bool SqlitePreferences::write(const Entries& entries) {
-    if (!database_) open();
-    if (!database_) {
-        logError("cannot save: " + file_.string() + " cannot be opened");
-        return false;
-    }
-    if (execute("BEGIN IMMEDIATE") && store(entries) && execute("COMMIT")) return true;
-    logError("cannot save to " + file_.string() + ": " + sqlite3_errmsg(database_.get()));
-    execute("ROLLBACK");
-    return false;
+bool SqlitePreferences::write(const Entries& entries, const std::set<std::string>& keptIfSet) {
+    return Outcome::Done == transact("BEGIN IMMEDIATE", "cannot save to", [&](bool hasTable) {
+               return (hasTable || execute(kCreateTable)) && store(entries, keptIfSet);
+           });
 }
 
-bool SqlitePreferences::store(const Entries& entries) const {
-    if (!execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value INTEGER NOT NULL) "
-                 "WITHOUT ROWID")) {
-        return false;
-    }
+bool SqlitePreferences::store(const Entries& entries, const std::set<std::string>& keptIfSet) const {
     const Statement insert = compile(database_.get(), "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
-    return insert && std::ranges::all_of(entries, [&](const auto& entry) {
+    const Statement select = compile(database_.get(), "SELECT value FROM preferences WHERE key = ?");
+    const auto stored = [&](const std::string& key) {
+        sqlite3_reset(select.get());
+        sqlite3_bind_text(select.get(), 1, key.c_str(), -1, SQLITE_STATIC);
+        return sqlite3_step(select.get()) == SQLITE_ROW ? sqlite3_column_int(select.get(), 0) : 0;
+    };
+    return insert && select && std::ranges::all_of(entries, [&](const auto& entry) {
+               const auto& [key, value] = entry;
+               const int kept = value == 0 && keptIfSet.contains(key) ? stored(key) : 0;
                sqlite3_reset(insert.get());
-               sqlite3_bind_text(insert.get(), 1, entry.first.c_str(), -1, SQLITE_STATIC);
-               sqlite3_bind_int(insert.get(), 2, entry.second);
+               sqlite3_bind_text(insert.get(), 1, key.c_str(), -1, SQLITE_STATIC);
+               sqlite3_bind_int(insert.get(), 2, kept != 0 ? kept : value);
                return sqlite3_step(insert.get()) == SQLITE_DONE;
            });
 }

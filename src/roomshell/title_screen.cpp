@@ -31,9 +31,10 @@ void TitleScreen::NewScene() {
 }
 
 void TitleScreen::LoadScene() {
-    fader_->LoadLevel(roomName(room_, "room1"), kFadeSeconds);
     flags_->ResetFlags();
-    flags_->load();
+    // A room whose save cannot be read now is not entered, so that its save is not written over.
+    if (!flags_->load()) return;
+    fader_->LoadLevel(roomName(room_, "room1"), kFadeSeconds);
     destroy();
 }
 

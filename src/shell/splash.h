@@ -7,7 +7,7 @@
 namespace doors {
 
 /// `splashMove`: loads the global flags, then leads to the consent screen or, once consent has been
-/// given, to the game select.
+/// given, to the game select. While the global flags cannot be read, it stays and tries again.
 class Splash : public Component {
 public:
     Splash();

@@ -19,13 +19,22 @@ std::filesystem::path homeFolder() {
     return found->pw_dir;
 }
 
+/// The game's folder in an XDG base folder. A relative path in the variable is not valid, and is ignored.
+std::filesystem::path gameFolderIn(const char* variable, const std::filesystem::path& underHome) {
+    if (const char* base = std::getenv(variable); base && std::filesystem::path(base).is_absolute())
+        return std::filesystem::path(base) / kGameFolderName;
+    const std::filesystem::path home = homeFolder();
+    return home.empty() ? home : home / underHome / kGameFolderName;
+}
+
 }  // namespace
 
 std::filesystem::path userCacheFolder() {
-    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
-        return std::filesystem::path(cache) / kGameFolderName;
-    const std::filesystem::path home = homeFolder();
-    return home.empty() ? home : home / ".cache" / kGameFolderName;
+    return gameFolderIn("XDG_CACHE_HOME", ".cache");
+}
+
+std::filesystem::path userDataFolder() {
+    return gameFolderIn("XDG_DATA_HOME", ".local/share");
 }
 
 }  // namespace doors

@@ -16,4 +16,7 @@ inline constexpr std::array<const char*, 4> kLanguageVariables{"LANGUAGE", "LC_A
 /// home folder.
 std::filesystem::path userCacheFolder();
 
+/// The game's own folder among the user's data, where the saves are, in the same way.
+std::filesystem::path userDataFolder();
+
 }  // namespace doors

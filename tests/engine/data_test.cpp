@@ -19,5 +19,25 @@ TEST(Data, ErrorsNameTheFileAndLine) {
                 ThrowsMessage<DataError>(StartsWith("f.yaml:2: ")));
 }
 
+TEST(Data, AliasesThatHoldThemselvesOrRepeatWithoutBoundAreErrorsOfTheirLine) {
+    std::string bomb = "a0: &a0 [x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level <= 9; ++level) {
+        const std::string below = "*a" + std::to_string(level - 1);
+        bomb += "a" + std::to_string(level) + ": &a" + std::to_string(level) + " [" + below;
+        for (int i = 1; i < 9; ++i) bomb += ", " + below;
+        bomb += "]\n";
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"a: 1\nx: &x [*x]\n", "f.yaml:2: "},
+        {"a: &a {b: [1, *a]}\n", "f.yaml:1: "},
+        {bomb, "f.yaml:"},
+    };
+    for (const auto& [yaml, start] : cases) {
+        EXPECT_THAT([&] { Data::parse(yaml, "f.yaml"); }, ThrowsMessage<DataError>(StartsWith(start)))
+            << yaml;
+    }
+    EXPECT_EQ(Data::parse("a: &a [1, 2]\nb: *a\n", "f.yaml")["b"].items().size(), 2u);
+}
+
 }  // namespace
 }  // namespace doors

@@ -48,9 +48,8 @@ TEST_F(FlagStores, ASaveOutlivesTheAppAndReplacesOnlyItsOwnEarlierSave) {
     roomFlags(16).set(2);
 
     restart();
-    for (const char* key : {"no16flag001", "no16flag255", "no17flag005", "gd036"}) {
-        EXPECT_EQ(platform().preferences.read(key), 1) << key;
-    }
+    EXPECT_EQ(platform().preferences.read({"no16flag001", "no16flag255", "no17flag005", "gd036"}),
+              std::vector(4, 1));
     roomFlags(16).load();
     EXPECT_THAT(setIn(roomFlags(16)), ElementsAre(1, 255));
 }
@@ -95,11 +94,13 @@ TEST_F(FlagStores, AFailedSaveTellsItsCallerAndForAWhileThePlayer) {
 TEST_F(FlagStores, ThePlayerIsToldOnceOfADamagedStore) {
     data.write(SqlitePreferences::kFileName, std::string(5000, 'x'));
     restart();
+    globalFlags().load();
     step();
     EXPECT_TRUE(noticeShows("SavesDamaged"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("damaged")));
 
     restart();
+    globalFlags().load();
     step();
     EXPECT_FALSE(noticeShows("SavesDamaged"));
 }

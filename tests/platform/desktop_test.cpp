@@ -10,6 +10,8 @@
 #include "start/video.h"
 #include "support/probe.h"
 #include "support/temp_folder.h"
+#include "support/terminal_capture.h"
+#include "support/variable.h"
 
 namespace doors {
 namespace {
@@ -29,26 +31,6 @@ public:
 
 private:
     const char* name_;
-};
-
-/// Sets an environment variable for as long as it lives.
-class Variable {
-public:
-    Variable(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~Variable() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
 };
 
 void push(SDL_Event event) {
@@ -133,9 +115,16 @@ TEST_F(Desktop, MinimisingPausesTheGameButLosingFocusDoesNot) {
     EXPECT_THAT(takeEvents(), ElementsAre("a frame", "a frame", "a pause", "a resume", "a frame", "a frame"));
 }
 
-TEST_F(Desktop, WithNoSoundDeviceSoundsAreSilentAndNoError) {
-    audio.playOnce("audio/music/water.ogg", 1);
-    audio.play("audio/music/ending.ogg", 1, true)->setVolume(0.5f);
+TEST_F(Desktop, WithNoSoundDeviceSoundsAreSilentAndOneLineSaysSo) {
+    const Hint alsa(SDL_HINT_AUDIODRIVER, "alsa");
+    std::string printed;
+    {
+        TerminalCapture terminal;
+        audio.playOnce("audio/music/water.ogg", 1);
+        audio.play("audio/music/ending.ogg", 1, true)->setVolume(0.5f);
+        printed = terminal.text();
+    }
+    EXPECT_EQ(printed, "");
     EXPECT_THAT(log.infos, ElementsAre(HasSubstr("without sound")));
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/sqlite_preferences.h"
+#include "support/locked_store.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -25,9 +26,15 @@ Preferences::Entries saveOf(const std::string& room, int value) {
 }
 
 std::set<int> valuesOf(Preferences& store, const std::string& room) {
-    std::set<int> values;
-    for (const auto& entry : saveOf(room, 0)) values.insert(store.read(entry.first));
-    return values;
+    std::vector<std::string> keys;
+    for (const auto& entry : saveOf(room, 0)) keys.push_back(entry.first);
+    const auto values = store.read(keys);
+    return values ? std::set<int>(values->begin(), values->end()) : std::set<int>{};
+}
+
+/// For a store that is opened only to look.
+std::set<int> valuesOf(Preferences&& store, const std::string& room) {
+    return valuesOf(store, room);
 }
 
 std::string contentOf(const std::filesystem::path& file) {
@@ -71,8 +78,8 @@ TEST_F(PreferencesTest, EachDamagedStoreIsMovedAsideIntact) {
     for (const std::string& damaged : damages) {
         data.write(SqlitePreferences::kFileName, damaged);
         SqlitePreferences store(data.path);
-        EXPECT_TRUE(store.wasDamaged());
         EXPECT_THAT(valuesOf(store, "a"), ElementsAre(0));
+        EXPECT_EQ(store.timesSetAside(), 1);
         EXPECT_TRUE(store.write(saveOf("a", 2)));
     }
     for (std::size_t i = 0; i < damages.size(); ++i) {
@@ -83,14 +90,13 @@ TEST_F(PreferencesTest, EachDamagedStoreIsMovedAsideIntact) {
 TEST_F(PreferencesTest, WritesFailWhileTheFolderCannotBeMadeAndWorkOnceItCan) {
     const auto obstacle = data.write("obstacle", "");
     SqlitePreferences store(obstacle / "saves");
-    EXPECT_FALSE(store.wasDamaged());
     EXPECT_FALSE(store.write({{"key", 1}}));
-    EXPECT_EQ(store.read("key"), 0);
+    EXPECT_EQ(store.read({"key"}), std::vector{0});
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("obstacle")));
 
     std::filesystem::remove(obstacle);
     EXPECT_TRUE(store.write({{"key", 1}}));
-    EXPECT_EQ(store.read("key"), 1);
+    EXPECT_EQ(store.read({"key"}), std::vector{1});
 }
 
 TEST_F(PreferencesTest, AFullDiskLeavesTheOldSaveWhole) {
@@ -127,6 +133,53 @@ TEST_F(PreferencesTest, TwoCopiesSavingAtOnceKeepEachOthersSaves) {
     EXPECT_THAT(valuesOf(onlooker, "b"), ElementsAre(kSaves));
 }
 
+TEST_F(PreferencesTest, WhileAnotherProgramHoldsTheStoreItIsNeitherReadInPartNorWritten) {
+    SqlitePreferences store(data.path);
+    ASSERT_TRUE(store.write(saveOf("a", 1)));
+    {
+        const LockedStore lock(file);
+        EXPECT_EQ(store.read({"aflag0", "aflag1"}), std::nullopt);
+        EXPECT_FALSE(store.write(saveOf("a", 2)));
+    }
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot read"), HasSubstr("cannot save")));
+    EXPECT_THAT(valuesOf(store, "a"), ElementsAre(1));
+    EXPECT_TRUE(store.write(saveOf("a", 2)));
+    EXPECT_THAT(valuesOf(store, "a"), ElementsAre(2));
+}
+
+TEST_F(PreferencesTest, ATableThatTheGameDidNotMakeIsMovedAsideAndBegunAfresh) {
+    const char* layouts[] = {
+        "CREATE TABLE preferences (key TEXT, value INTEGER)",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value INTEGER NOT NULL)",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value INTEGER NOT NULL, note TEXT) WITHOUT ROWID",
+    };
+    for (int i = 0; i < 3; ++i) {
+        runOnStore(file, layouts[i]);
+        runOnStore(file, "INSERT INTO preferences (key, value) VALUES ('aflag5', 1)");
+        SqlitePreferences store(data.path);
+        EXPECT_TRUE(store.write(saveOf("a", 0)));
+        EXPECT_THAT(valuesOf(store, "a"), ElementsAre(0)) << layouts[i];
+        EXPECT_EQ(store.timesSetAside(), 1);
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-" + std::to_string(i + 1)));
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(PreferencesTest, AStoreRemovedOrReplacedWhileOpenIsOpenedAgain) {
+    SqlitePreferences store(data.path);
+    ASSERT_TRUE(store.write(saveOf("a", 1)));
+    std::filesystem::remove(file);
+    EXPECT_THAT(valuesOf(store, "a"), ElementsAre(0));
+    EXPECT_TRUE(store.write(saveOf("a", 2)));
+    EXPECT_THAT(valuesOf(SqlitePreferences(data.path), "a"), ElementsAre(2));
+
+    ASSERT_TRUE(SqlitePreferences(data.path / "other").write(saveOf("a", 3)));
+    std::filesystem::rename(data.path / "other" / SqlitePreferences::kFileName, file);
+    EXPECT_THAT(valuesOf(store, "a"), ElementsAre(3));
+    EXPECT_TRUE(store.write(saveOf("a", 4)));
+    EXPECT_THAT(valuesOf(SqlitePreferences(data.path), "a"), ElementsAre(4));
+}
+
 /// Saves ever new values, and writes a byte to `report` once the first are stored.
 [[noreturn]] void saveUntilKilled(const std::filesystem::path& folder, int firstValue, int report) {
     SqlitePreferences store(folder);
@@ -154,8 +207,8 @@ TEST_F(PreferencesTest, KilledWhileSavingItHoldsOneWholeSave) {
         waitpid(child, nullptr, 0);
 
         SqlitePreferences store(data.path);
-        EXPECT_FALSE(store.wasDamaged());
         EXPECT_THAT(valuesOf(store, "a"), ElementsAre(::testing::Ge(firstValue)));
+        EXPECT_EQ(store.timesSetAside(), 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/widgets/slider.h"
+#include "support/locked_store.h"
 #include "support/shell_fixture.h"
 
 namespace doors {
@@ -67,6 +68,25 @@ TEST_F(RoomScreens, AFailedSaveIsNotReportedAsDone) {
     EXPECT_FALSE(showing("SavedNotice"));
     EXPECT_TRUE(showing("SaveFailedNotice"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot save")));
+}
+
+TEST_F(RoomScreens, ContinueWhileTheSavesAreLockedStaysOnTheTitleAndWorksOnceTheyAreFree) {
+    enterRoom(17);
+    for (const int flag : {0, 1, 2, 3, 100}) roomFlags(17).set(flag);
+    pressInMenu("MovesWindowNo17.Save");
+    {
+        const LockedStore lock(data.path / SqlitePreferences::kFileName);
+        pressOnTitle("LoadScene");
+        wait(1.1);
+        EXPECT_EQ(world().sceneName(), "no17title");
+        EXPECT_TRUE(showing("SavesUnreadableNotice"));
+        EXPECT_FALSE(roomFlags(17).save()) << "what could not be read is not saved over";
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot read"), HasSubstr("not saved")));
+    press("MovesTitleNo17.LoadScene");
+    wait(1.1);
+    EXPECT_EQ(world().sceneName(), "no17room1");
+    for (const int flag : {0, 1, 2, 3, 100}) EXPECT_TRUE(roomFlags(17).get(flag)) << flag;
 }
 
 TEST_F(RoomScreens, EachWindowOpensOverTheMenuAndReturnsToWhereItStarted) {

@@ -1,6 +1,7 @@
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/picture.h"
 #include "shell/consent/countries_flags.h"
+#include "support/locked_store.h"
 #include "support/shell_fixture.h"
 
 namespace doors {
@@ -79,6 +80,24 @@ TEST_F(StartUp, InEuropeOnlyYesIsSaved) {
     startApp();
     EXPECT_EQ(world().sceneName(), "game");
     EXPECT_TRUE(globalFlags().get(global_flag::kNonPersonalisedAds));
+}
+
+TEST_F(StartUp, WhileTheSavesAreLockedTheSplashWaitsAndThenKeepsConsentAndClearMarks) {
+    globalFlags().set(global_flag::kConsentDone);
+    globalFlags().set(12);
+    ASSERT_TRUE(globalFlags().save());
+    {
+        const LockedStore lock(data.path / SqlitePreferences::kFileName);
+        restart();
+        load(kFirstScene);
+        wait(4.1);
+        EXPECT_EQ(world().sceneName(), "splash");
+        EXPECT_TRUE(showing("SavesUnreadableNotice"));
+    }
+    EXPECT_THAT(takeErrors(), Each(HasSubstr("cannot read")));
+    wait(2.1);
+    EXPECT_EQ(world().sceneName(), "game");
+    EXPECT_TRUE(globalFlags().get(12));
 }
 
 TEST_F(StartUp, AdsStartOnlyWithConsent) {

@@ -34,7 +34,7 @@ no17room1:
   - {rect: [100, 0, 100, 100], Button: {calls: Se_go.Sego}}
   - {rect: [0, 0, 300, 200], Shield: {}}
   - {name: Note, active: false, position: [3, 4]}
-  - Notices: {SaveFailed: Note, SavesDamaged: Note, ShareFailed: Note}
+  - Notices: {SaveFailed: Note, SavesDamaged: Note, SavesUnreadable: Note, ShareFailed: Note}
 )");
     return {.assets = folder.path, .data = folder.path / "data", .screen = {108, 192}};
 }

@@ -1,6 +1,5 @@
 #include "platform/desktop/desktop_system.h"
 
-#include <glib.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -8,6 +7,7 @@
 #include "engine/log.h"
 #include "platform/folders.h"
 #include "platform/links.h"
+#include "platform/owned.h"
 
 namespace doors {
 namespace {
@@ -31,17 +31,6 @@ bool hasNetworkInterface() {
         if (leadsOutside(*interface)) return true;
     }
     return false;
-}
-
-/// Hands an address or a file to the user's own program for it, as one argument and without waiting.
-void openWithDesktop(std::string target) {
-    std::string opener = "xdg-open";
-    char* arguments[] = {opener.data(), target.data(), nullptr};
-    GError* error = nullptr;
-    if (g_spawn_async(nullptr, arguments, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, &error))
-        return;
-    const Owned<GError, g_error_free> owned(error);
-    logError("cannot open " + target + ": " + error->message);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/desktop/mixer_audio.h"
 
+#include <dlfcn.h>
+
 #include <cmath>
 
 #include "engine/log.h"
@@ -18,6 +20,31 @@ constexpr std::size_t kDecodedBytesKept = 2 << 20;
 constexpr std::uintmax_t kLargestShortFile = 256 << 10;
 constexpr int kForever = -1;
 constexpr int kEveryChannel = -1;
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// While it lives, ALSA prints none of its own lines for each device that SDL tries: the one line that says
+/// why there is no sound is the game's. It is the same library as SDL's, which loads it by this name too.
+class QuietAlsa {
+public:
+    QuietAlsa() { setHandler(ignoreAlsaError); }
+    QuietAlsa(const QuietAlsa&) = delete;
+    ~QuietAlsa() {
+        setHandler(nullptr);
+        if (library_) dlclose(library_);
+    }
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+    void setHandler(Handler handler) const {
+        if (!library_) return;
+        if (void* set = dlsym(library_, "snd_lib_error_set_handler"))
+            reinterpret_cast<int (*)(Handler)>(set)(handler);
+    }
+
+    void* library_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+};
 
 int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -73,6 +100,7 @@ MixerAudio::~MixerAudio() {
 
 bool MixerAudio::open() {
     if (!hasDevice_) {
+        const QuietAlsa quiet;
         hasDevice_ = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
         if (!*hasDevice_) logInfo(std::string("playing without sound: ") + Mix_GetError());
     }

@@ -43,7 +43,7 @@ TEST_F(Explorer, FindsEachKindOfFault) {
         {"needless-lock:No17box2Answer", {{"cupboard-area: Idou10", "cupboard-area: 39"}}},
         {"repeated:23:drawer-trowel", {{"drawer-area: Idou03", "drawer-area: 23"}}},
         {"refuses:No17box1Answer", {{"clue: [57]", "clue: [56]"}}},
-        {"cramped:44:door-area", {{"[sound 13, Item2use1]", "Item2use1, all: 1"}}},
+        {"cramped:44:door-near", {{"[sound 13, Item2use1]", "Item2use1, all: 1"}}},
         {"under-arrow:26:room",
          {{"26: {like: 25}", "26: {like: 25, camera: [0, 0, 1080], taps: {room: 25}}"}}},
         {"under-arrow:26:room",

@@ -169,7 +169,8 @@ std::optional<std::vector<int>> SqlitePreferences::read(const std::vector<std::s
         }
         return true;
     });
-    // A damaged store that stays where it is holds nothing that can be read, now or later.
+    // A damaged store that cannot be moved aside holds nothing that a later try could read, so it reads as
+    // empty; only a store that may yet be read, as one that is locked, gives nothing.
     if (read == Outcome::Failed) return std::nullopt;
     return values;
 }

@@ -12,8 +12,6 @@ namespace {
 
 constexpr const char* kSharedDigits = "rooms/shared/digits.svg";
 constexpr const char* kWater = "Water";
-const std::pair<std::string, Rect> kArrows[] = {
-    {"back", {475, 1310, 130, 140}}, {"left", {0, 770, 130, 160}}, {"right", {950, 770, 130, 160}}};
 
 Data names(const std::vector<std::string>& list) {
     return Data::list({list.begin(), list.end()});
@@ -168,13 +166,14 @@ private:
     }
 
     void addArrows(const View& view, Data::List& content) const {
-        for (const auto& [direction, rect] : kArrows) {
+        for (const auto& [direction, rect] : room_object::kArrows) {
             const Data words = view.arrow(direction);
             if (!words) continue;
             Data::Map arrow = words_.buttonFor(words.items(), /*feedback=*/true);
-            arrow.insert(arrow.end(), {{"name", room_object::control(view.name, direction)},
-                                       {"rect", rect},
-                                       {"Picture", Data::map({{"sprite", "ui/arrows.svg#" + direction}})}});
+            arrow.insert(arrow.end(),
+                         {{"name", room_object::control(view.name, direction)},
+                          {"rect", rect},
+                          {"Picture", Data::map({{"sprite", std::string("ui/arrows.svg#") + direction}})}});
             content.push_back(Data::map(std::move(arrow)).at(words));
         }
     }

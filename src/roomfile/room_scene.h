@@ -18,11 +18,16 @@ inline constexpr const char* kItemPanel = "PanelItems";
 inline std::string iconLayer(int item, std::size_t layer) {
     return "Icon" + std::to_string(item) + "_" + std::to_string(layer + 1);
 }
-/// The arrows that a view may have.
-inline constexpr const char* kArrowNames[] = {"back", "left", "right"};
+/// The arrows that a view may have, and where each lies on the canvas.
+struct Arrow {
+    const char* name;
+    Rect zone;
+};
+inline constexpr Arrow kArrows[] = {
+    {"back", {475, 1310, 130, 140}}, {"left", {0, 770, 130, 160}}, {"right", {950, 770, 130, 160}}};
 /// The element of a tap that takes the whole view.
 inline constexpr const char* kWholeView = "all";
-/// `element` is an element's id, or one of kArrowNames.
+/// `element` is an element's id, or the name of one of kArrows.
 inline std::string control(const std::string& viewName, const std::string& element) {
     return viewName + ":" + element;
 }

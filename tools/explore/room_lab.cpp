@@ -1,5 +1,7 @@
 #include "explore/room_lab.h"
 
+#include <set>
+
 #include "engine/reach.h"
 #include "engine/widgets/button.h"
 #include "framework/audio_manager.h"
@@ -285,11 +287,12 @@ RoomLab::TapLayout RoomLab::measureTaps(ViewId view, const Switches& switches) {
     world_.frame(0);
 
     const std::string prefix = room_object::control(name, "");
-    const auto isArrow = [&](const std::string& control) {
-        return std::ranges::any_of(room_object::kArrowNames, [&](const char* arrow) {
-            return control == room_object::control(name, arrow);
-        });
-    };
+    std::set<std::string> arrowControls;
+    for (const room_object::Arrow& arrow : room_object::kArrows)
+        arrowControls.insert(room_object::control(name, arrow.name));
+    // A tap on the whole view lies under every arrow by its nature.
+    const std::string wholeView = room_object::control(name, room_object::kWholeView);
+
     TapLayout layout;
     std::vector<Reach> taps;
     std::vector<Rect> arrows;
@@ -297,10 +300,9 @@ RoomLab::TapLayout RoomLab::measureTaps(ViewId view, const Switches& switches) {
         const std::string& control = reach.control->object().name();
         if (!control.starts_with(prefix)) continue;
         if (std::min(reach.free.w, reach.free.h) < kSmallestTap) layout.cramped.push_back(control);
-        // A tap on the whole view lies under every arrow by its nature.
-        if (isArrow(control)) {
+        if (arrowControls.contains(control)) {
             arrows.push_back(reach.box);
-        } else if (control != room_object::control(name, room_object::kWholeView)) {
+        } else if (control != wholeView) {
             taps.push_back(reach);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "framework/audio_manager.h"
 #include "framework/fade_manager.h"
+#include "framework/flag_followers.h"
 #include "framework/flag_store.h"
 #include "framework/input_guard.h"
 #include "framework/room_names.h"
@@ -13,6 +14,7 @@ void registerFramework(Registry& registry) {
     registry.add<FlagStore>(FlagStore::kClassName, "gd", 2, global_flag::kFirstClearMark);
     for (int room = kFirstRoom; room <= kLastRoom; ++room) {
         registry.add<FlagStore>(flagStoreClass(room), roomName(room, "flag"), FlagStore::kRoomFlagCount);
+        registry.add<FlagFollowers>(roomClass(FlagFollowers::kClassStem, room), room);
     }
     registry.add<AudioManager>(AudioManager::kClassName);
     registry.add<FadeManager>(FadeManager::kClassName);

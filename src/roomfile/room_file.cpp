@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "framework/flag_store.h"
 #include "framework/room_geometry.h"
 
 namespace doors {
@@ -12,6 +13,22 @@ std::pair<std::string, std::string> splitAtSlash(const std::string& text) {
     const auto slash = text.find('/');
     if (slash == std::string::npos) return {text, ""};
     return {text.substr(0, slash), text.substr(slash + 1)};
+}
+
+/// `[118, no 21]` holds while 118 is set and 21 is clear; `{any: [118, 119]}` while either is set.
+Guard readFlagTests(const Data& data) {
+    const bool any = data.isMap();
+    if (any) data.allowOnly({"any"});
+    Guard guard;
+    guard.any = any;
+    for (const Data& test : (any ? data.require("any") : data).items()) {
+        const bool clear = test.text().starts_with("no ");
+        const int flag = (clear ? Data(test.text().substr(3)).at(test) : test).toInt();
+        if (flag < 0 || flag >= FlagStore::kRoomFlagCount) test.fail("there is no room flag " + test.text());
+        guard.tests.emplace_back(flag, !clear);
+    }
+    if (guard.tests.empty()) data.fail("expected flags, such as [118, no 21]");
+    return guard;
 }
 
 class Reader {
@@ -73,10 +90,14 @@ private:
     }
 
     void readObject(const std::string& name, const Data& data) {
-        data.allowOnly({"layers", "instead", "hidden", "sprite"});
+        data.allowOnly({"layers", "instead", "hidden", "sprite", "when"});
         RoomObject& object = file_.objects[name];
         object.source = data;
         object.startsActive = !data["hidden"] || !data["hidden"].toBool();
+        if (const Data when = data["when"]) {
+            if (data["hidden"] || data["sprite"]) when.fail("an object that follows the flags is neither hidden nor a sprite");
+            object.follows = readFlagTests(when);
+        }
         object.visible = data["layers"] || data["instead"] || data["sprite"];
         for (const Data& layer : data["layers"].items()) gateOf(layer).with.push_back(name);
         for (const Data& layer : data["instead"].items()) gateOf(layer).without.push_back(name);
@@ -182,7 +203,7 @@ private:
     }
 
     void readLock(const std::string& className, const Data& data) {
-        data.allowOnly({"view", "dials", "faces", "layers", "check", "before", "after", "clue"});
+        data.allowOnly({"view", "dials", "faces", "layers", "check", "before", "after", "clue", "solved"});
         const auto& tables = puzzlesOf(file_.room).locks;
         const auto table = std::ranges::find(tables, className, &LockTable::className);
         if (table == tables.end()) data.fail("this room has no lock " + className);
@@ -200,6 +221,14 @@ private:
             const View::Layer* shown = view.layerHolding(layer);
             if (!layer.empty() && !shown) clue.fail("view " + name + " never shows '" + layer + "'");
             lock.clues.push_back({name, shown ? shown->gate : Gate{}});
+        }
+        if (const Data solved = data["solved"]) {
+            if (table->combination.empty()) solved.fail("only a lock with a combination shows it solved");
+            lock.solvedObject = className + ".Solved";
+            RoomObject& object = file_.objects[lock.solvedObject];
+            object.source = solved;
+            object.visible = true;
+            object.follows = readFlagTests(solved);
         }
         file_.locks.push_back(std::move(lock));
     }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,11 @@ struct View {
     bool menuOpens() const { return !settings["menu"] || settings["menu"].toBool(); }
 };
 
-/// A scene object that exists to be switched: by a component's field, or by a tap.
+/// A scene object that exists to be switched: by a component's field, by a tap, or by the saved flags.
 struct RoomObject {
     bool startsActive = true;
+    /// Set for one that is active exactly while these flag tests hold, whatever else happens.
+    std::optional<Guard> follows;
     /// Whether any layer follows it.
     bool visible = false;
     /// The stage and the layer that it carries, if it is one that moves.
@@ -73,6 +76,8 @@ struct LockLayout {
     Data source;
     std::vector<std::string> views;
     std::vector<Clue> clues;
+    /// The object that is active once the lock is known to be open; empty if the room file names none.
+    std::string solvedObject;
 };
 
 /// A room's room.yaml (see docs/rooms.md), checked against its drawings.

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/reach.h"
+#include "framework/flag_followers.h"
 #include "framework/room_names.h"
 #include "roomfile/call_words.h"
 
@@ -155,6 +156,13 @@ private:
     }
 
     Data tap(const View& view, const Data& element, const Data::List& calls) const {
+        for (const Data& call : calls) {
+            const std::string& text = call.text();
+            if (!text.starts_with("show ") && !text.starts_with("hide ")) continue;
+            const auto switched = file_.objects.find(text.substr(5));
+            if (switched != file_.objects.end() && switched->second.follows)
+                call.fail(switched->first + " follows the flags, so no tap switches it");
+        }
         Data::Map object = words_.buttonFor(calls, /*feedback=*/false);
         object.emplace_back("name", room_object::control(view.name, element.text()));
         if (element.text() != room_object::kWholeView) {
@@ -214,7 +222,19 @@ private:
             const Rect box = elementBox(view, dials[i].text());
             if (!layer || !box.overlaps(view.camera)) continue;
 
-            Data::Map dial{{"rect", view.toCanvas(box)}, {"when", toData(layer->gate)}};
+            // Away from where it is worked, a lock that is known to be open shows its combination, since its
+            // dials are no flags and start afresh in a continued game.
+            Gate live = layer->gate;
+            if (!lock.solvedObject.empty() && std::ranges::count(lock.views, view.name) == 0) {
+                Gate solved = live;
+                solved.with.push_back(lock.solvedObject);
+                live.without.push_back(lock.solvedObject);
+                const std::size_t face = static_cast<std::size_t>(lock.table->combination[i]);
+                content.push_back(Data::map({{"rect", view.toCanvas(box)},
+                                             {"when", toData(solved)},
+                                             {"Picture", Data::map({{"sprite", faces(lock).at(face)}})}}));
+            }
+            Data::Map dial{{"rect", view.toCanvas(box)}, {"when", toData(live)}};
             if (&view == &homeOf(lock)) {
                 const Data::List all = faces(lock);
                 const std::size_t first = lock.table->dials[i].first;
@@ -311,6 +331,22 @@ private:
                 components.emplace_back(component->className(), fieldsOf(*component, "").at(file_.source));
             }
         }
+        Data::List followers;
+        for (const auto& [name, object] : file_.objects) {
+            if (!object.follows) continue;
+            Data::List set;
+            Data::List clear;
+            for (const FlagTest test : object.follows->tests)
+                (test.set ? set : clear).push_back(Data::number(test.flag));
+            followers.push_back(Data::map({{"object", name},
+                                           {"set", Data::list(std::move(set))},
+                                           {"clear", Data::list(std::move(clear))},
+                                           {"any", object.follows->any ? "true" : "false"}}));
+        }
+        if (!followers.empty()) {
+            components.emplace_back(roomClass(FlagFollowers::kClassStem, file_.room),
+                                    Data::map({{"followers", Data::list(std::move(followers))}}));
+        }
         for (const std::string& name : world_.registry().classNames()) {
             if (!name.starts_with(roomClass("No", file_.room))) continue;
             const Data fields = fieldsOf(*world_.registry().sample(name), name + ".");
@@ -335,6 +371,8 @@ private:
             } else if (isInFrame(name)) {
                 fields.emplace_back(name, name);
             } else if (file_.objects.contains(prefix + name)) {
+                if (file_.objects.at(prefix + name).follows)
+                    file_.objects.at(prefix + name).source.fail(prefix + name + " is switched by the rules, so it cannot follow the flags");
                 fields.emplace_back(name, prefix + name);
             } else {
                 file_.source["objects"].fail(prefix + name +

@@ -106,8 +106,11 @@ SwitchTest RoomLab::testOf(const Gate& gate) const {
 /// while an action runs is read by that action.
 void RoomLab::load() {
     world_.replaceScene(roomName(file_.room, "room1"), description_);
-    imageSwitches_ = world_.findComponent(roomClass("ImageDelNo", file_.room));
-    for (const char* role : {"ImageDelNo", "IconShowDelNo", "ItemIconNo"}) {
+    imageSwitches_.clear();
+    for (const char* role : {"ImageDelNo", FlagFollowers::kClassStem}) {
+        if (Component* poller = world_.findComponent(roomClass(role, file_.room))) imageSwitches_.push_back(poller);
+    }
+    for (const char* role : {"ImageDelNo", FlagFollowers::kClassStem, "IconShowDelNo", "ItemIconNo"}) {
         if (Component* poller = world_.findComponent(roomClass(role, file_.room))) poller->setEnabled(false);
     }
     world_.frame(0);
@@ -274,9 +277,9 @@ Trace RoomLab::observeStart(const Flags& flags) {
 
 Trace RoomLab::observeSwitches(const Flags& flags) {
     return observe(flags, [this](Recorder&) {
-        imageSwitches_->setEnabled(true);
+        for (Component* poller : imageSwitches_) poller->setEnabled(true);
         world_.frame(0);
-        imageSwitches_->setEnabled(false);
+        for (Component* poller : imageSwitches_) poller->setEnabled(false);
     });
 }
 

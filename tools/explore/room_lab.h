@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/flag_followers.h"
 #include "framework/flag_store.h"
 #include "framework/room_geometry.h"
 #include "roomfile/room_file.h"
@@ -117,7 +118,8 @@ private:
     // These point into the loaded scene.
     std::map<std::string, SceneObject*> objects_;
     std::vector<SceneObject*> switches_;
-    Component* imageSwitches_ = nullptr;
+    /// The components that switch objects by the flags: the room's image switches, and the followers.
+    std::vector<Component*> imageSwitches_;
 };
 
 }  // namespace doors

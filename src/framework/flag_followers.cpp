@@ -8,7 +8,8 @@ void FlagFollowers::Follower::read(const Binder& binder, const Data& data) {
     for (const char* key : {"set", "clear"}) {
         for (const Data& flag : data[key].items()) {
             const int number = flag.toInt();
-            if (number < 0 || number >= FlagStore::kRoomFlagCount) flag.fail("there is no room flag " + flag.text());
+            if (number < 0 || number >= FlagStore::kRoomFlagCount)
+                flag.fail("there is no room flag " + flag.text());
             guard.tests.emplace_back(number, std::string_view(key) == "set");
         }
     }

@@ -95,7 +95,8 @@ private:
         object.source = data;
         object.startsActive = !data["hidden"] || !data["hidden"].toBool();
         if (const Data when = data["when"]) {
-            if (data["hidden"] || data["sprite"]) when.fail("an object that follows the flags is neither hidden nor a sprite");
+            if (data["hidden"] || data["sprite"])
+                when.fail("an object that follows the flags is neither hidden nor a sprite");
             object.follows = readFlagTests(when);
         }
         object.visible = data["layers"] || data["instead"] || data["sprite"];

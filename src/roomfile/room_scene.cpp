@@ -372,7 +372,9 @@ private:
                 fields.emplace_back(name, name);
             } else if (file_.objects.contains(prefix + name)) {
                 if (file_.objects.at(prefix + name).follows)
-                    file_.objects.at(prefix + name).source.fail(prefix + name + " is switched by the rules, so it cannot follow the flags");
+                    file_.objects.at(prefix + name)
+                        .source.fail(prefix + name +
+                                     " is switched by the rules, so it cannot follow the flags");
                 fields.emplace_back(name, prefix + name);
             } else {
                 file_.source["objects"].fail(prefix + name +

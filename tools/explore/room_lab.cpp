@@ -108,7 +108,8 @@ void RoomLab::load() {
     world_.replaceScene(roomName(file_.room, "room1"), description_);
     imageSwitches_.clear();
     for (const char* role : {"ImageDelNo", FlagFollowers::kClassStem}) {
-        if (Component* poller = world_.findComponent(roomClass(role, file_.room))) imageSwitches_.push_back(poller);
+        if (Component* poller = world_.findComponent(roomClass(role, file_.room)))
+            imageSwitches_.push_back(poller);
     }
     for (const char* role : {"ImageDelNo", FlagFollowers::kClassStem, "IconShowDelNo", "ItemIconNo"}) {
         if (Component* poller = world_.findComponent(roomClass(role, file_.room))) poller->setEnabled(false);

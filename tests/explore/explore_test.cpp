@@ -84,14 +84,19 @@ TEST_F(Explorer, SavedStateFindsAWideViewThatShowsAnOpenedLockShutAfterContinue)
     EXPECT_THAT(disagreements(), testing::IsEmpty());
 }
 
+/// Fails once for each finding of this kind in the room.
+void expectNoFinding(int room, std::string_view kind) {
+    for (const auto& [key, message, route] : exploreRoom(room).findings) {
+        if (key.starts_with(kind)) ADD_FAILURE() << key << ": " << message << "\n" << describe(route);
+    }
+}
+
 using SavedState = testing::TestWithParam<int>;
 
 // After Continue every view shows what the saved flags say: no step between two views of a drawing opens
 // or shuts a lock.
 TEST_P(SavedState, EveryViewOfALockAgreesAfterContinue) {
-    for (const auto& [key, message, route] : exploreRoom(GetParam()).findings) {
-        if (key.starts_with(kDisagrees)) ADD_FAILURE() << key << ": " << message << "\n" << describe(route);
-    }
+    expectNoFinding(GetParam(), kDisagrees);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SavedState, testing::Range(kFirstRoom, kLastRoom + 1),
@@ -101,9 +106,7 @@ using Arrows = testing::TestWithParam<int>;
 
 // An arrow over a tap area takes the taps meant for what lies there, so no state of a room may have one.
 TEST_P(Arrows, LieOverNoTapInAnyStateOfTheRoom) {
-    for (const auto& [key, message, route] : exploreRoom(GetParam()).findings) {
-        if (key.starts_with(kUnderArrow)) ADD_FAILURE() << key << ": " << message << "\n" << describe(route);
-    }
+    expectNoFinding(GetParam(), kUnderArrow);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Arrows, testing::Range(kFirstRoom, kLastRoom + 1),

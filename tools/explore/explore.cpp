@@ -4,6 +4,7 @@
 
 #include "app/headless_game.h"
 #include "explore/paths.h"
+#include "explore/view_agreement.h"
 #include "framework/room_names.h"
 #include "rooms/room_table.h"
 
@@ -118,95 +119,9 @@ private:
         }
     }
 
-    /// A continued game shows what the saved flags say. So after Continue, a step between two views of one
-    /// drawing changes nothing of a lock that both of them see: a box that shows open close by is open from
-    /// afar, and its dials show what opened it.
     void checkViewsAgree() {
-        const std::set<std::string> lockLayers = layersThatLocksChange();
-        std::set<std::string> reported;
-        std::vector<std::vector<const Move*>> movesFrom(graph_.states().size());
-        for (const Move& move : graph_.moves()) {
-            if (move.effect) movesFrom[move.from].push_back(&move);
-        }
-        // From each continued game, every state that taps other than checks reach without changing the
-        // flags, with every object as those taps leave it.
-        for (const auto& [situation, start] : graph_.continued()) {
-            std::set<std::pair<Index, std::string>> seen;
-            std::vector<std::pair<Index, Switches>> queue{{start.state, start.objects}};
-            while (!queue.empty()) {
-                const auto [state, objects] = queue.back();
-                queue.pop_back();
-                if (!seen.emplace(state, objects.to_string()).second) continue;
-                for (const Move* move : movesFrom[state]) {
-                    // A lock opened again after Continue is the player's doing, not the saved game's.
-                    if (graph_.states()[move->to].situation != situation || graph_.lockCheckedBy(move->tap))
-                        continue;
-                    const Effect& effect = *move->effect;
-                    Switches after = (objects | effect.shown) & ~effect.hidden;
-                    after = (after | start.frame->shown) & ~start.frame->hidden;
-                    queue.emplace_back(move->to, after);
-                    if (after == objects && effect.passed.empty())
-                        compare(*move, objects, lockLayers, reported);
-                }
-            }
-        }
-    }
-
-    void compare(const Move& move, const Switches& objects, const std::set<std::string>& lockLayers,
-                 std::set<std::string>& reported) {
-        const StateGraph::State& from = graph_.states()[move.from];
-        const StateGraph::State& to = graph_.states()[move.to];
-        if (from.closeUp || to.closeUp) return;
-        const View* one = file_.findView(lab_.viewName(from.stage));
-        const View* other = file_.findView(lab_.viewName(to.stage));
-        if (!one || !other || one == other || one->file != other->file) return;
-        if (std::stoi(one->name) > std::stoi(other->name)) std::swap(one, other);
-        for (const std::string& layer : disagreements(*one, *other, objects)) {
-            if (!lockLayers.contains(one->file + "#" + layer)) continue;
-            const std::string key = std::string(kDisagrees) + one->name + ":" + other->name + ":" + layer;
-            if (!reported.insert(key).second) continue;
-            reportAt(key, "after Continue, '" + layer + "' shows in only one of these views of a lock",
-                     move.from);
-        }
-    }
-
-    /// "file#layer" for each layer in which a lock's view and the views that its success shows differ.
-    std::set<std::string> layersThatLocksChange() const {
-        std::set<std::string> layers;
-        const Switches none;
-        for (const LockLayout& lock : file_.locks) {
-            const View& shut = *file_.findView(lock.views.front());
-            for (const Action& action : lock.table->success) {
-                if (action.kind != Action::Kind::Stage) continue;
-                const View* open = file_.findView(std::to_string(action.number));
-                if (!open || open->file != shut.file) continue;
-                for (const std::string& layer : disagreements(shut, *open, none, /*inSightOfBoth=*/false))
-                    layers.insert(shut.file + "#" + layer);
-            }
-        }
-        return layers;
-    }
-
-    /// The layers that show in only one of two views of a drawing, under these objects. Where both views
-    /// must see it, at least a little of it lies in both cameras.
-    std::vector<std::string> disagreements(const View& one, const View& other, const Switches& objects,
-                                           bool inSightOfBoth = true) const {
-        constexpr float kLeast = 20;
-        const auto shows = [&](const View& view, const std::string& id) {
-            return std::ranges::any_of(view.layers, [&](const View::Layer& layer) {
-                return layer.id == id && lab_.testOf(layer.gate).holds(objects);
-            });
-        };
-        std::vector<std::string> layers;
-        for (const DrawingInfo::Layer& layer : one.drawing->layers) {
-            if (shows(one, layer.id) == shows(other, layer.id)) continue;
-            const Rect seen = world_.platform()
-                                  .graphics.elementBox(one.file, layer.id)
-                                  .intersection(one.camera)
-                                  .intersection(other.camera);
-            if (!inSightOfBoth || (seen.w >= kLeast && seen.h >= kLeast)) layers.push_back(layer.id);
-        }
-        return layers;
+        ViewAgreement agreement(world_.platform().graphics, lab_, graph_);
+        for (const auto& [key, message, state] : agreement.find()) reportAt(key, message, state);
     }
 
     void checkEverythingActs() {

@@ -81,6 +81,7 @@ std::string spriteKey(const Sprite& sprite) {
 
 RoomStudio::RoomStudio(HeadlessGame& game, int room, std::vector<int> moreFlags)
     : world_(game.world),
+      graphics_(game.platform.graphics),
       file_(RoomFile::load(game.world, room)),
       description_(world_.scenes().describe(roomName(room, "room1"))) {
     Survey survey = surveyRoom(room, world_.platform().assets);
@@ -144,13 +145,27 @@ Tiles RoomStudio::looks(const View& view) {
     }
     Tiles tiles;
     std::set<std::string> labels;
+    // A layer can change behind another one, or where nothing of it is in the frame.
+    std::set<std::vector<std::uint32_t>> drawn;
     for (std::size_t look = 0; look < looks.size(); ++look) {
         std::string label = labelOf(view, looks, look);
         if (!labels.insert(label).second) label += " (" + std::to_string(look + 1) + ")";
         startWith(flagSets_[looks[look].front()]);
-        for (Tile& tile : pose(view, label, {})) tiles.push_back(std::move(tile));
+        Tiles posed = pose(view, label, {});
+        if (looks.size() > 1 && !drawn.insert(pixelsOf(posed)).second) continue;
+        for (Tile& tile : posed) tiles.push_back(std::move(tile));
     }
     return tiles;
+}
+
+std::vector<std::uint32_t> RoomStudio::pixelsOf(const Tiles& tiles) {
+    std::vector<std::uint32_t> pixels;
+    for (const Tile& tile : tiles) {
+        Image image({static_cast<int>(tile.area.w), static_cast<int>(tile.area.h)});
+        graphics_.draw(tile.frame, image, tile.area);
+        pixels.insert(pixels.end(), image.pixels.begin(), image.pixels.end());
+    }
+    return pixels;
 }
 
 Tiles RoomStudio::pose(const View& view, const std::string& label, const Gate& gate) {

@@ -31,8 +31,8 @@ public:
     /// flip-book. The objects are set so that `gate` holds.
     Tiles view(const View& view, const Gate& gate = {});
     /// Each distinct look that the view takes, over all the flags under which the search saw it show, in
-    /// the order in which they were met; each as view() draws it. The first is labelled by the view's name,
-    /// the others by it and the flags that set them apart.
+    /// the order in which they were met; each as view() draws it, and none that draws like an earlier one.
+    /// The first is labelled by the view's name, the others by it and the flags that set them apart.
     Tiles looks(const View& view);
     Tiles icons();
     /// The lock at each of its faces in turn, and nothing that gives the combination away.
@@ -57,10 +57,13 @@ private:
     void addOutlines(DrawList& frame, const View& view) const;
     const Snapshot& snapshot(std::size_t flagSet);
     std::string lookIn(const View& view, const Snapshot& snapshot);
+    /// The tiles drawn at full size, one after another.
+    std::vector<std::uint32_t> pixelsOf(const Tiles& tiles);
     std::string labelOf(const View& view, const std::vector<std::vector<std::size_t>>& looks,
                         std::size_t look) const;
 
     World& world_;
+    Compositor& graphics_;
     RoomFile file_;
     /// Every set of room flags under which some view shows, once.
     std::vector<Flags> flagSets_;

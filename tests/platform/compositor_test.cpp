@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/data.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -332,6 +333,59 @@ TEST_F(CompositorTest, NarrowsACentredParagraphSoThatItsLastLineIsNotLeftShort) 
             }
             const Line& last = lines.back();
             EXPECT_GT(last.right - last.left, widest * 0.6f) << text << " at " << size;
+        }
+    }
+}
+
+TEST_F(CompositorTest, EveryStoryHintAndEndingBreaksBetweenPhrasesAndLeavesNoLastLineShort) {
+    // As the story window, the hints window and the ending page lay them out.
+    const struct {
+        const char* kind;
+        TextStyle style;
+        Vec2 box;
+    } kinds[] = {
+        {"story", {.size = 42, .serif = true}, {820, 560}},
+        {"hints", {.size = 36, .align = Align::Left}, {706, 174}},
+        {"endings", {.size = 37, .serif = true}, {980, 256}},
+    };
+    const std::pair<Language, const char*> languages[] = {{Language::English, "en"},
+                                                          {Language::Japanese, "ja"},
+                                                          {Language::Korean, "ko"},
+                                                          {Language::TraditionalChinese, "zh"}};
+    for (const auto& [language, key] : languages) {
+        Compositor setter{assets.path, language};
+        for (int room = 16; room <= 30; ++room) {
+            const auto file =
+                std::filesystem::path(DOORS_ASSETS) / "rooms" / std::to_string(room) / "texts.yaml";
+            const Data texts = Data::load(file, file.string());
+            for (const auto& [kind, style, box] : kinds) {
+                std::vector<Data> found = {texts[kind]};
+                if (std::string_view(kind) != "story") found = texts[kind].items();
+                if (std::string_view(kind) == "endings") {
+                    found.clear();
+                    for (const auto& [number, ending] : texts[kind].entries())
+                        found.push_back(ending["text"]);
+                }
+                for (const Data& each : found) {
+                    const std::string text = each[key].text();
+                    const std::u32string letters = lettersOf(text);
+                    const auto boxes = setter.letterBoxes(text, style, box);
+                    const auto lines = linesOf(boxes, letters);
+                    float widest = 0;
+                    for (const Line& line : lines) {
+                        widest = std::max(widest, line.right - line.left);
+                        if (line.first > 0) {
+                            EXPECT_TRUE(startsAPhrase(letters, line.first))
+                                << room << " " << kind << " " << key << " breaks before letter " << line.first
+                                << ": " << text;
+                        }
+                    }
+                    if (lines.size() > 1) {
+                        EXPECT_GT(lines.back().right - lines.back().left, widest * 0.6f)
+                            << room << " " << kind << " " << key << ": " << text;
+                    }
+                }
+            }
         }
     }
 }

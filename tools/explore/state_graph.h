@@ -10,6 +10,8 @@ namespace doors {
 
 /// What the key of the flaw of a tap that an arrow lies over starts with.
 inline constexpr std::string_view kUnderArrow = "under-arrow:";
+/// And of a lock that two views show differently after Continue.
+inline constexpr std::string_view kDisagrees = "disagrees:";
 
 /// Every state of a room that a player can reach, and the taps between them. The selection is no part of
 /// a state, since the item bar can always change it: it belongs to the tap. Nor is a close-up in which
@@ -17,6 +19,8 @@ inline constexpr std::string_view kUnderArrow = "under-arrow:";
 class StateGraph {
 public:
     using Index = std::uint32_t;
+    /// One bit per ViewId.
+    using Views = std::bitset<kFirstCloseUp + 64>;
 
     /// The flags, and the objects on which taps or clues depend.
     struct Situation {
@@ -42,6 +46,8 @@ public:
         std::uint16_t tap;
         /// 0 for none.
         std::uint8_t selectedItem;
+        /// What the tap did, if it is one.
+        const Effect* effect = nullptr;
     };
     struct Ending {
         std::string scene;
@@ -56,6 +62,9 @@ public:
     const std::vector<Ending>& endings() const { return endings_; }
     std::size_t situationCount() const { return situations_.size(); }
     const Flags& flagsAt(const State& state) const { return situations_[state.situation].value.flags; }
+    const Flags& flagsOf(Index situation) const { return situations_[situation].value.flags; }
+    /// The views that showed in a situation, if only on the way through it.
+    const Views& viewsSeenIn(Index situation) const { return situations_[situation].viewsSeen; }
     /// The lock that a tap checks, or null.
     const LockLayout* lockCheckedBy(std::size_t tap) const;
 
@@ -67,6 +76,14 @@ public:
     const std::map<ViewId, Sighting>& viewsShown() const { return viewsShown_; }
     /// The effects that the taps and the image switches were seen to have.
     std::vector<const Effect*> effects() const;
+    /// A situation in which a game can be continued: every object's state just after Continue, and the frame
+    /// of the image switches that holds them to the flags.
+    struct Continued {
+        Index state;
+        Switches objects;
+        const Effect* frame;
+    };
+    const std::map<Index, Continued>& continued() const { return continued_; }
 
     /// A fault met on the way, by its key; with what is wrong, and the first state that shows it.
     struct Flaw {
@@ -90,6 +107,7 @@ private:
         Situation value;
         std::vector<Index> states;
         std::uint64_t cluesSeen = 0;
+        Views viewsSeen;
         /// By rank: the close-ups that have been looked into, and those in which something can be done.
         std::uint64_t closeUpsKnown = 0;
         std::uint64_t closeUpsUseful = 0;
@@ -111,6 +129,8 @@ private:
     void forEachSelection(Index situation, std::size_t tap, Visit&& visit);
 
     Index situationAfter(Index situation, const Effect& effect);
+    /// Every object, not just those tracked, as a scene that has just started shows them under these flags.
+    Continued continuedAt(Index state, const Flags& flags, const Effect& start);
     Index intern(const Situation& situation);
     Index stateFor(const State& state);
     bool isUseful(Index situation, ViewId closeUp);
@@ -139,6 +159,7 @@ private:
     std::vector<std::pair<Index, std::size_t>> waiting_;
     std::map<ViewId, Sighting> viewsShown_;
     std::map<std::string, Flaw> flaws_;
+    std::map<Index, Continued> continued_;
 };
 
 }  // namespace doors

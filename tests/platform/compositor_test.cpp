@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/data.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -221,12 +222,172 @@ TEST_F(CompositorTest, GivesOneBoxPerCharacterAndKeepsLongTextsInTheirBox) {
     }
 }
 
-TEST_F(CompositorTest, BreaksKoreanAtSpacesAndJapaneseAnywhere) {
-    const TextStyle style{.size = 40, .align = Align::Left};
-    const auto korean = compositor.letterBoxes("문을 열었습니다", style, {220, 400});
-    EXPECT_EQ(korean[3].x, 0);
-    EXPECT_EQ(korean[3].y, korean.back().y);
-    EXPECT_EQ(compositor.letterBoxes("扉がひらきました", style, {220, 400})[5].x, 0);
+/// A text's letters, one code point each, as the letter boxes count them.
+std::u32string lettersOf(const std::string& text) {
+    std::u32string letters;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+        letters += code;
+        at += length;
+    }
+    return letters;
+}
+
+struct Line {
+    std::size_t first = 0;
+    float left = 0;
+    float right = 0;
+};
+
+/// The lines of a laid out text, from the letter boxes: the first letter of each, and where its ink spans.
+std::vector<Line> linesOf(const std::vector<Rect>& boxes, const std::u32string& letters) {
+    std::vector<Line> lines;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (lines.empty() || boxes[i].y > boxes[lines.back().first].y + 1) {
+            lines.push_back({i, boxes[i].x, boxes[i].x});
+        }
+        if (boxes[i].w > 0 && letters[i] != U' ' && letters[i] != U'\u3000') {
+            lines.back().left = std::min(lines.back().left, boxes[i].x);
+            lines.back().right = std::max(lines.back().right, boxes[i].right());
+        }
+    }
+    return lines;
+}
+
+/// Where a line may start: after a space, a phrase mark or a mark that ends a phrase, or at an opening
+/// bracket.
+bool startsAPhrase(const std::u32string& letters, std::size_t at) {
+    const std::u32string_view ends = U" \u3000\n、。，！？；：」』）…—,.!?;:)";
+    return ends.find(letters[at - 1]) != ends.npos ||
+           std::u32string_view(U"「『（(").find(letters[at]) != std::u32string_view::npos;
+}
+
+TEST_F(CompositorTest, BreaksLinesOnlyBetweenPhrases) {
+    const struct {
+        Language language;
+        std::string text;
+    } cases[] = {
+        {Language::Korean, "문을 열었습니다. 열두 시 오 분 전, 탑의 시계가 모두 멈췄다."},
+        {Language::Japanese,
+         "大みそかの 夜、塔の 時計が ひとつ残らず 十二時五分前で 止まった。探偵オーラ・ヴェンに 雇って"},
+        {Language::TraditionalChinese,
+         "點一下 可疑 之處就能靠近 查看。用箭頭 轉向或後退。每道鎖的線索 都在 房間裡。"},
+        {Language::English,
+         "A four-pointed clock hand, and the code 7,362 from Madame Solvay's well-thumbed notebook."},
+    };
+    for (const auto& [language, text] : cases) {
+        Compositor setter{assets.path, language};
+        const std::u32string letters = lettersOf(text);
+        for (const float width : {230.f, 320.f, 470.f}) {
+            const auto boxes = setter.letterBoxes(text, {.size = 30, .align = Align::Left}, {width, 900});
+            ASSERT_EQ(boxes.size(), letters.size()) << text;
+            const auto lines = linesOf(boxes, letters);
+            EXPECT_GT(lines.size(), 1u) << text << " at " << width;
+            for (const Line& line : lines) {
+                EXPECT_LE(line.right, width + 0.5f) << text << " at " << width;
+                if (line.first > 0) {
+                    EXPECT_TRUE(startsAPhrase(letters, line.first))
+                        << text << " at " << width << " breaks before letter " << line.first;
+                }
+            }
+        }
+    }
+    // A phrase mark is not drawn, but the space between a Japanese word and an English one is.
+    Compositor japanese{assets.path, Language::Japanese};
+    const auto marked =
+        japanese.letterBoxes("時計が 止まった Doors 扉", {.size = 40, .align = Align::Left}, {900, 100});
+    EXPECT_NEAR(marked[3].w, 0, 0.01);
+    EXPECT_NEAR(marked[4].x, marked[2].right(), 0.01);
+    EXPECT_GT(marked[8].w, 5);
+}
+
+TEST_F(CompositorTest, NarrowsACentredParagraphSoThatItsLastLineIsNotLeftShort) {
+    const struct {
+        Language language;
+        std::string text;
+    } cases[] = {
+        {Language::English,
+         "The lift sighs down to the street, where Grandad is pretending not to have worried. "
+         "You open the jar, and the fireflies climb home to the roof. Up there, just for a "
+         "moment, the rocket's window seems to wink."},
+        {Language::Japanese,
+         "ベルが 鳴り、雪の 通りへ。振り返ると、ねぼすけたちまで 飛び出して アンコールが 始まった。"
+         "朝には みんな 棚に 元どおり。家まで ついてきた、ブリキの ネズミ一匹を のぞいて。"},
+        {Language::TraditionalChinese,
+         "十二響 鐘聲 傳遍 雪中的小鎮，夜空 綻開了煙火。天橋的盡頭，師傅正看著 懷錶。"},
+    };
+    constexpr Vec2 kBox{980, 400};
+    for (const auto& [language, text] : cases) {
+        Compositor setter{assets.path, language};
+        const std::u32string letters = lettersOf(text);
+        for (const float size : {30.f, 37.f, 44.f}) {
+            const auto lines = linesOf(setter.letterBoxes(text, {.size = size}, kBox), letters);
+            ASSERT_GT(lines.size(), 1u) << text;
+            float widest = 0;
+            for (const Line& line : lines) {
+                widest = std::max(widest, line.right - line.left);
+                EXPECT_NEAR((line.left + line.right) / 2, kBox.x / 2, size) << text << " at " << size;
+            }
+            const Line& last = lines.back();
+            EXPECT_GT(last.right - last.left, widest * 0.6f) << text << " at " << size;
+        }
+    }
+}
+
+TEST_F(CompositorTest, EveryStoryHintAndEndingBreaksBetweenPhrasesAndLeavesNoLastLineShort) {
+    // As the story window, the hints window and the ending page lay them out.
+    const struct {
+        const char* kind;
+        TextStyle style;
+        Vec2 box;
+    } kinds[] = {
+        {"story", {.size = 42, .serif = true}, {820, 560}},
+        {"hints", {.size = 36, .align = Align::Left}, {706, 174}},
+        {"endings", {.size = 37, .serif = true}, {980, 256}},
+    };
+    const std::pair<Language, const char*> languages[] = {{Language::English, "en"},
+                                                          {Language::Japanese, "ja"},
+                                                          {Language::Korean, "ko"},
+                                                          {Language::TraditionalChinese, "zh"}};
+    for (const auto& [language, key] : languages) {
+        Compositor setter{assets.path, language};
+        for (int room = 16; room <= 30; ++room) {
+            const auto file =
+                std::filesystem::path(DOORS_ASSETS) / "rooms" / std::to_string(room) / "texts.yaml";
+            const Data texts = Data::load(file, file.string());
+            for (const auto& [kind, style, box] : kinds) {
+                std::vector<Data> found = {texts[kind]};
+                if (std::string_view(kind) != "story") found = texts[kind].items();
+                if (std::string_view(kind) == "endings") {
+                    found.clear();
+                    for (const auto& [number, ending] : texts[kind].entries())
+                        found.push_back(ending["text"]);
+                }
+                for (const Data& each : found) {
+                    const std::string text = each[key].text();
+                    const std::u32string letters = lettersOf(text);
+                    const auto boxes = setter.letterBoxes(text, style, box);
+                    const auto lines = linesOf(boxes, letters);
+                    float widest = 0;
+                    for (const Line& line : lines) {
+                        widest = std::max(widest, line.right - line.left);
+                        if (line.first > 0) {
+                            EXPECT_TRUE(startsAPhrase(letters, line.first))
+                                << room << " " << kind << " " << key << " breaks before letter " << line.first
+                                << ": " << text;
+                        }
+                    }
+                    if (lines.size() > 1) {
+                        EXPECT_GT(lines.back().right - lines.back().left, widest * 0.6f)
+                            << room << " " << kind << " " << key << ": " << text;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(CompositorTest, RedrawingTheDamageGivesTheSamePictureAsDrawingEverything) {

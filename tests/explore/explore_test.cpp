@@ -68,13 +68,45 @@ TEST_F(Explorer, KnowsThatAContinuedGameForgetsWhatOnlyTapsSwitched) {
     EXPECT_EQ(wayIntoDeadEnd(exploreRoom(17, world().platform().assets)).button, "save and continue");
 }
 
+// Room 17's key safe follows the flag of its key, so that it stays open in the wide view of the gate.
+TEST_F(Explorer, SavedStateFindsAWideViewThatShowsAnOpenedLockShutAfterContinue) {
+    const auto disagreements = [this] {
+        std::vector<std::string> keys;
+        for (const Finding& finding : exploreRoom(17, world().platform().assets).findings) {
+            if (finding.key.starts_with(kDisagrees) && finding.key.find("safe") != std::string::npos)
+                keys.push_back(finding.key);
+        }
+        return keys;
+    };
+    edit({{"when: [78]}", "hidden: true}"}});
+    EXPECT_THAT(disagreements(), Contains("disagrees:29:50:safe-open"));
+    edit({});
+    EXPECT_THAT(disagreements(), testing::IsEmpty());
+}
+
+/// Fails once for each finding of this kind in the room.
+void expectNoFinding(int room, std::string_view kind) {
+    for (const auto& [key, message, route] : exploreRoom(room).findings) {
+        if (key.starts_with(kind)) ADD_FAILURE() << key << ": " << message << "\n" << describe(route);
+    }
+}
+
+using SavedState = testing::TestWithParam<int>;
+
+// After Continue every view shows what the saved flags say: no step between two views of a drawing opens
+// or shuts a lock.
+TEST_P(SavedState, EveryViewOfALockAgreesAfterContinue) {
+    expectNoFinding(GetParam(), kDisagrees);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SavedState, testing::Range(kFirstRoom, kLastRoom + 1),
+                         testing::PrintToStringParamName());
+
 using Arrows = testing::TestWithParam<int>;
 
 // An arrow over a tap area takes the taps meant for what lies there, so no state of a room may have one.
 TEST_P(Arrows, LieOverNoTapInAnyStateOfTheRoom) {
-    for (const auto& [key, message, route] : exploreRoom(GetParam()).findings) {
-        if (key.starts_with(kUnderArrow)) ADD_FAILURE() << key << ": " << message << "\n" << describe(route);
-    }
+    expectNoFinding(GetParam(), kUnderArrow);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Arrows, testing::Range(kFirstRoom, kLastRoom + 1),

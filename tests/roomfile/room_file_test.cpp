@@ -69,6 +69,41 @@ TEST_F(RoomFiles, TheWideViewFollowsSwitchesAndDials) {
     EXPECT_THAT(layersOf("faces.svg"), ElementsAre("fish", "hare", "hare", "hare"));
 }
 
+// Dials and taps are not saved; flags are. So a continued game shows an emptied casket by its flag alone.
+TEST_F(RoomFiles, ObjectsThatFollowTheFlagsAndSolvedDialsShowWhatAContinuedGameSaved) {
+    const Edits solved{{"    view: 71\n", "    view: 71\n    solved: [82]\n"}};
+    const Edits opened{{"objects:\n",
+                        "objects:\n  Opened: {layers: [north/casket-open], "
+                        "instead: [north/casket-shut, north/casket-dials], when: [82]}\n"}};
+    for (const bool headTaken : {false, true}) {
+        edit(solved);
+        roomFlags(17).set(82, headTaken);
+        enter("1");
+        EXPECT_THAT(layersOf("faces.svg"), headTaken ? ElementsAre("hare", "bird", "cat", "fish")
+                                                     : ElementsAre("hare", "hare", "hare", "hare"));
+        edit(opened);
+        roomFlags(17).set(82, headTaken);
+        enter("1");
+        EXPECT_THAT(layersOf("north.svg"),
+                    headTaken ? AllOf(Contains("casket-open"), Not(Contains("casket-shut")))
+                              : AllOf(Contains("casket-shut"), Not(Contains("casket-open"))));
+    }
+}
+
+TEST_F(RoomFiles, AnObjectThatFollowsTheFlagsCannotBeSwitchedOtherwise) {
+    const std::pair<Edits, const char*> cases[] = {
+        {{{"Kesi5: {layers: [gate/lamp-dark]}", "Kesi5: {layers: [gate/lamp-dark], when: [120]}"}},
+         "switched by the rules"},
+        {{{"pig-key: Item2get1", "pig-key: [Item2get1, show SafeOpened]"}}, "no tap switches it"},
+        {{{"when: [78]}", "when: [300]}"}}, "no room flag 300"},
+    };
+    for (const auto& [edits, message] : cases) {
+        edit(edits);
+        EXPECT_FALSE(load("no17room1")) << message;
+        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(StartsWith(kFile), HasSubstr(message))));
+    }
+}
+
 TEST_F(RoomFiles, ASequencePlaysItsFramesAndTakesNoTapsMeanwhile) {
     enter("39");
     tapOn("39:valve-wheel");

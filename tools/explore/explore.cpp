@@ -4,6 +4,7 @@
 
 #include "app/headless_game.h"
 #include "explore/paths.h"
+#include "explore/view_agreement.h"
 #include "framework/room_names.h"
 #include "rooms/room_table.h"
 
@@ -45,6 +46,7 @@ public:
         result_.states = graph_.states().size();
         checkViews();
         for (const auto& [key, flaw] : graph_.flaws()) reportAt(key, flaw.message, flaw.state);
+        checkViewsAgree();
         checkEverythingActs();
         if (checkEndings()) {
             checkDeadEnds();
@@ -75,8 +77,9 @@ private:
     }
 
     void report(const std::string& key, const std::string& message, Route route = {}) {
-        // The rules decide nothing of where an arrow lies, so no rule can force a tap under one.
-        const bool exceptable = !key.starts_with(kUnderArrow);
+        // The rules decide nothing of where an arrow lies, so no rule can force a tap under one. Nor can
+        // they force two views to disagree: an object can follow whichever flags choose the view.
+        const bool exceptable = !key.starts_with(kUnderArrow) && !key.starts_with(kDisagrees);
         if (exceptable && file_.source["exceptions"][key]) {
             excepted_.insert(key);
         } else {
@@ -114,6 +117,11 @@ private:
                 reportAt("no-way-back:" + view.name, "this stage has no arrow", stays.at(id));
             }
         }
+    }
+
+    void checkViewsAgree() {
+        ViewAgreement agreement(world_.platform().graphics, lab_, graph_);
+        for (const auto& [key, message, state] : agreement.find()) reportAt(key, message, state);
     }
 
     void checkEverythingActs() {

@@ -18,6 +18,9 @@ Flags withSelected(Flags flags, int item) {
     return flags.set(selectedFlag(item));
 }
 
+/// The selection is no part of a situation.
+const Flags kSelection = Flags((1ull << kItemCount) - 1) << selectedFlag(1);
+
 }  // namespace
 
 std::size_t StateGraph::Hash::operator()(const Situation& situation) const {
@@ -34,6 +37,7 @@ StateGraph::StateGraph(RoomLab& lab)
     prepareTaps();
     const Effect& start = start_.under({}).effect;
     stateFor({situationAfter(intern({}), start), static_cast<std::uint16_t>(*start.stage)});
+    continued_.emplace(states_[0].situation, continuedAt(0, {}, start));
 
     Index next = 0;
     do {
@@ -146,7 +150,7 @@ void StateGraph::follow(Index index, std::size_t tap) {
         const Index target = stateFor(to);
         if (target != index)
             moves_.push_back(
-                {index, target, static_cast<std::uint16_t>(tap), static_cast<std::uint8_t>(item)});
+                {index, target, static_cast<std::uint16_t>(tap), static_cast<std::uint8_t>(item), &effect});
     });
 }
 
@@ -175,9 +179,12 @@ StateGraph::Index StateGraph::continueFrom(Index index) {
     const Index situation = states_[index].situation;
     SituationInfo& info = situations_[situation];
     if (!info.continued) {
-        const Effect& start = start_.under(info.value.flags).effect;
+        const Flags flags = info.value.flags;
+        const Effect& start = start_.under(flags).effect;
         info.continued =
             stateFor({situationAfter(situation, start), static_cast<std::uint16_t>(*start.stage)});
+        continued_.try_emplace(states_[*info.continued].situation,
+                               continuedAt(*info.continued, flags, start));
     }
     return *info.continued;
 }
@@ -206,7 +213,6 @@ bool StateGraph::releaseLocks() {
 }
 
 StateGraph::Index StateGraph::situationAfter(Index situation, const Effect& effect) {
-    static const Flags kSelection = Flags((1ull << kItemCount) - 1) << selectedFlag(1);
     const Situation& before = situations_[situation].value;
     Situation after{((before.flags | effect.set) & ~effect.cleared) & ~kSelection,
                     (before.switches | effect.shown) & ~effect.hidden & tracked_};
@@ -215,6 +221,12 @@ StateGraph::Index StateGraph::situationAfter(Index situation, const Effect& effe
     const Effect& frame = imageSwitches_.under(after.flags).effect;
     after.switches = (after.switches | frame.shown) & ~frame.hidden & tracked_;
     return intern(after);
+}
+
+StateGraph::Continued StateGraph::continuedAt(Index state, const Flags& flags, const Effect& start) {
+    const Flags after = ((flags | start.set) & ~start.cleared) & ~kSelection;
+    const Effect& frame = imageSwitches_.under(after).effect;
+    return {state, (start.shown | frame.shown) & ~frame.hidden, &frame};
 }
 
 StateGraph::Index StateGraph::intern(const Situation& situation) {

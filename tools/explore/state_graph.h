@@ -10,6 +10,8 @@ namespace doors {
 
 /// What the key of the flaw of a tap that an arrow lies over starts with.
 inline constexpr std::string_view kUnderArrow = "under-arrow:";
+/// And of a lock that two views show differently after Continue.
+inline constexpr std::string_view kDisagrees = "disagrees:";
 
 /// Every state of a room that a player can reach, and the taps between them. The selection is no part of
 /// a state, since the item bar can always change it: it belongs to the tap. Nor is a close-up in which
@@ -42,6 +44,8 @@ public:
         std::uint16_t tap;
         /// 0 for none.
         std::uint8_t selectedItem;
+        /// What the tap did, if it is one.
+        const Effect* effect = nullptr;
     };
     struct Ending {
         std::string scene;
@@ -67,6 +71,14 @@ public:
     const std::map<ViewId, Sighting>& viewsShown() const { return viewsShown_; }
     /// The effects that the taps and the image switches were seen to have.
     std::vector<const Effect*> effects() const;
+    /// A situation in which a game can be continued: every object's state just after Continue, and the frame
+    /// of the image switches that holds them to the flags.
+    struct Continued {
+        Index state;
+        Switches objects;
+        const Effect* frame;
+    };
+    const std::map<Index, Continued>& continued() const { return continued_; }
 
     /// A fault met on the way, by its key; with what is wrong, and the first state that shows it.
     struct Flaw {
@@ -111,6 +123,8 @@ private:
     void forEachSelection(Index situation, std::size_t tap, Visit&& visit);
 
     Index situationAfter(Index situation, const Effect& effect);
+    /// Every object, not just those tracked, as a scene that has just started shows them under these flags.
+    Continued continuedAt(Index state, const Flags& flags, const Effect& start);
     Index intern(const Situation& situation);
     Index stateFor(const State& state);
     bool isUseful(Index situation, ViewId closeUp);
@@ -139,6 +153,7 @@ private:
     std::vector<std::pair<Index, std::size_t>> waiting_;
     std::map<ViewId, Sighting> viewsShown_;
     std::map<std::string, Flaw> flaws_;
+    std::map<Index, Continued> continued_;
 };
 
 }  // namespace doors

@@ -53,7 +53,7 @@ Rect tapArea(const Rect& box, const Rect& viewport) {
 }
 
 std::string dialName(const LockLayout& lock, std::size_t dial) {
-    return lock.className + ".Dial" + std::to_string(dial + 1);
+    return room_object::dial(lock.className, dial);
 }
 
 class SceneWriter {

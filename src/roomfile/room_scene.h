@@ -18,6 +18,11 @@ inline constexpr const char* kItemPanel = "PanelItems";
 inline std::string iconLayer(int item, std::size_t layer) {
     return "Icon" + std::to_string(item) + "_" + std::to_string(layer + 1);
 }
+/// The object of a lock's dial in the lock's first view, which every other view mirrors. `dial` counts from
+/// 0.
+inline std::string dial(const std::string& lockClass, std::size_t dial) {
+    return lockClass + ".Dial" + std::to_string(dial + 1);
+}
 /// The arrows that a view may have, and where each lies on the canvas.
 struct Arrow {
     const char* name;

@@ -263,13 +263,22 @@ std::string describe(const Route& route) {
     return text;
 }
 
-Exploration exploreRoom(int room, const std::filesystem::path& assets) {
+void searchRoom(int room, const std::filesystem::path& assets,
+                const std::function<void(World&, const RoomLab&, const StateGraph&)>& use) {
     HeadlessGame game({.assets = assets});
     World& world = game.world;
     world.replaceScene(kFirstScene, world.scenes().describe(kFirstScene));
     RoomLab lab(world, room);
     const StateGraph graph(lab);
-    return Review(world, lab, graph).run();
+    use(world, lab, graph);
+}
+
+Exploration exploreRoom(int room, const std::filesystem::path& assets) {
+    Exploration result;
+    searchRoom(room, assets, [&](World& world, const RoomLab& lab, const StateGraph& graph) {
+        result = Review(world, lab, graph).run();
+    });
+    return result;
 }
 
 }  // namespace doors

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -7,6 +8,10 @@
 #include "platform/folders.h"
 
 namespace doors {
+
+class RoomLab;
+class StateGraph;
+class World;
 
 /// One tap of a way through a room.
 struct RouteStep {
@@ -45,5 +50,10 @@ struct Exploration {
 /// Searches every state of a room, as docs/rooms.md describes, in a game of its own.
 /// Throws DataError if the room does not load.
 Exploration exploreRoom(int room, const std::filesystem::path& assets = assetsFolder());
+
+/// Searches every state of a room in a game of its own, and hands the search to `use`.
+/// Throws DataError if the room does not load.
+void searchRoom(int room, const std::filesystem::path& assets,
+                const std::function<void(World&, const RoomLab&, const StateGraph&)>& use);
 
 }  // namespace doors

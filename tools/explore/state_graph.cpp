@@ -4,7 +4,7 @@ namespace doors {
 namespace {
 
 constexpr std::size_t kOpenItemTap = 0;
-constexpr std::size_t kViewLimit = kFirstCloseUp + 64;
+constexpr std::size_t kViewLimit = StateGraph::Views().size();
 
 int selectedFlag(int item) {
     return kItemCount + item;
@@ -274,6 +274,7 @@ bool StateGraph::isUseful(Index situation, ViewId closeUp) {
 
 void StateGraph::see(Index situation, ViewId view, Index from) {
     SituationInfo& info = situations_[situation];
+    info.viewsSeen.set(view);
     for (std::size_t i = 0; i < clues_.size(); ++i) {
         if (clues_[i].view == view && clues_[i].shownWhen.holds(info.value.switches))
             info.cluesSeen |= 1ull << i;
@@ -293,6 +294,7 @@ void StateGraph::see(Index situation, ViewId view, Index from) {
 }
 
 void StateGraph::noteShown(Index situation, ViewId view, Index from) {
+    situations_[situation].viewsSeen.set(view);
     viewsShown_.try_emplace(view, Sighting{from, situations_[situation].value.flags});
 }
 

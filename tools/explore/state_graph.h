@@ -19,6 +19,8 @@ inline constexpr std::string_view kDisagrees = "disagrees:";
 class StateGraph {
 public:
     using Index = std::uint32_t;
+    /// One bit per ViewId.
+    using Views = std::bitset<kFirstCloseUp + 64>;
 
     /// The flags, and the objects on which taps or clues depend.
     struct Situation {
@@ -60,6 +62,9 @@ public:
     const std::vector<Ending>& endings() const { return endings_; }
     std::size_t situationCount() const { return situations_.size(); }
     const Flags& flagsAt(const State& state) const { return situations_[state.situation].value.flags; }
+    const Flags& flagsOf(Index situation) const { return situations_[situation].value.flags; }
+    /// The views that showed in a situation, if only on the way through it.
+    const Views& viewsSeenIn(Index situation) const { return situations_[situation].viewsSeen; }
     /// The lock that a tap checks, or null.
     const LockLayout* lockCheckedBy(std::size_t tap) const;
 
@@ -102,6 +107,7 @@ private:
         Situation value;
         std::vector<Index> states;
         std::uint64_t cluesSeen = 0;
+        Views viewsSeen;
         /// By rank: the close-ups that have been looked into, and those in which something can be done.
         std::uint64_t closeUpsKnown = 0;
         std::uint64_t closeUpsUseful = 0;

@@ -70,7 +70,7 @@ public:
         Tiles stages;
         Tiles closeUps;
         for (const View& view : studio_.file().views)
-            append(view.isCloseUp ? closeUps : stages, studio_.view(view));
+            append(view.isCloseUp ? closeUps : stages, studio_.looks(view));
         write(stages, kOverview, "stages");
         write(closeUps, kOverview, "close-ups");
         write(studio_.icons(), kIcons, "icons");
@@ -79,7 +79,7 @@ public:
 
     void writeChosen() {
         Tiles tiles;
-        for (const std::string& name : request_.only) append(tiles, studio_.view(studio_.file().view(name)));
+        for (const std::string& name : request_.only) append(tiles, studio_.looks(studio_.file().view(name)));
         write(tiles, kLarge, "views");
     }
 

@@ -229,16 +229,18 @@ private:
                 Gate solved = live;
                 solved.with.push_back(lock.solvedObject);
                 live.without.push_back(lock.solvedObject);
-                const std::size_t face = static_cast<std::size_t>(lock.table->combination[i]);
+                const Data::List all = faces(lock);
+                const auto face = static_cast<std::size_t>(lock.table->combination[i]);
+                if (face >= all.size()) lock.source.fail(lock.className + " has too few faces");
                 content.push_back(Data::map({{"rect", view.toCanvas(box)},
                                              {"when", toData(solved)},
-                                             {"Picture", Data::map({{"sprite", faces(lock).at(face)}})}}));
+                                             {"Picture", Data::map({{"sprite", all[face]}})}}));
             }
             Data::Map dial{{"rect", view.toCanvas(box)}, {"when", toData(live)}};
             if (&view == &homeOf(lock)) {
                 const Data::List all = faces(lock);
                 const std::size_t first = lock.table->dials[i].first;
-                if (first >= all.size()) lock.source.fail("too few faces");
+                if (first >= all.size()) lock.source.fail(lock.className + " has too few faces");
                 dial.emplace_back("name", dialName(lock, i));
                 dial.emplace_back("Picture", Data::map({{"sprite", all[first]}}));
             } else {

@@ -37,7 +37,7 @@ TEST_F(RoomFiles, ASlipIsOneErrorAtItsLine) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"pig-area: Idou20", "pig-area: Idou99", "no public method"},
         {"pig-area: Idou20", "pug-area: Idou20", "no element 'pug-area'"},
-        {"pig-area: Idou20", "pig-key: Idou20", "does not show"},
+        {"pig-area: Idou20", "casket-head: Idou20", "does not show"},
         {"{pig-key: Item2get1}", "{door-area: Item2get1}", "outside the camera"},
         {"show: [pig-key]", "show: [pig-kay]", "no layer 'pig-kay'"},
         {"79: {like: 77}", "80: {like: 77}", "no stage 80"},
@@ -69,19 +69,20 @@ TEST_F(RoomFiles, TheWideViewFollowsSwitchesAndDials) {
     EXPECT_THAT(layersOf("faces.svg"), ElementsAre("fish", "hare", "hare", "hare"));
 }
 
-// Dials and taps are not saved; flags are. So a continued game shows an emptied casket by its flag alone.
+// Dials and taps are not saved; flags are. So a continued game shows an emptied casket by its flag alone:
+// open from afar, or, were it drawn shut there, with the combination on its dials.
 TEST_F(RoomFiles, ObjectsThatFollowTheFlagsAndSolvedDialsShowWhatAContinuedGameSaved) {
-    const Edits solved{{"    view: 71\n", "    view: 71\n    solved: [82]\n"}};
-    const Edits opened{{"objects:\n",
-                        "objects:\n  Opened: {layers: [north/casket-open], "
-                        "instead: [north/casket-shut, north/casket-dials], when: [82]}\n"}};
+    const Edits drawnShut{
+        {"  CasketOpened:\n    layers: [north/casket-open, north/casket-solved]\n"
+         "    instead: [north/casket-shut, north/casket-dials]\n    when: [82]\n",
+         ""}};
     for (const bool headTaken : {false, true}) {
-        edit(solved);
+        edit(drawnShut);
         roomFlags(17).set(82, headTaken);
         enter("1");
         EXPECT_THAT(layersOf("faces.svg"), headTaken ? ElementsAre("hare", "bird", "cat", "fish")
                                                      : ElementsAre("hare", "hare", "hare", "hare"));
-        edit(opened);
+        edit({});
         roomFlags(17).set(82, headTaken);
         enter("1");
         EXPECT_THAT(layersOf("north.svg"),

@@ -10,7 +10,7 @@ namespace doors {
 
 /// What the key of the flaw of a tap that an arrow lies over starts with.
 inline constexpr std::string_view kUnderArrow = "under-arrow:";
-/// And of a lock that two views show differently after Continue.
+/// And of a thing that the player changed, which two views show differently after Continue.
 inline constexpr std::string_view kDisagrees = "disagrees:";
 
 /// Every state of a room that a player can reach, and the taps between them. The selection is no part of

@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <future>
 #include <iostream>
@@ -34,6 +35,9 @@ doors::Play* loadGame(const std::filesystem::path& library) {
 
 int main() {
     doors::givePagesOfTheirOwnToLargeBlocks();
+    // A reader of the game's output that goes away, such as a pipe that closes, must not end the game: its
+    // lines are then lost, and nothing else.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         const doors::Video video;
         // Not sooner: SDL loads the display's own libraries as it starts, and would wait for these.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <future>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 
 #include "start/allocator.h"
@@ -49,6 +50,9 @@ int main() {
         return loading.get()(window, firstPicture.c_str());
     } catch (const std::runtime_error& error) {
         std::cerr << "Fifteen Doors: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Fifteen Doors: there is not enough memory\n";
         return EXIT_FAILURE;
     }
 }

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +16,7 @@
 #include "platform/desktop/main_loop.h"
 #include "start/first_picture.h"
 #include "start/video.h"
+#include "support/pipe_unblocker.h"
 #include "support/probe.h"
 #include "support/temp_folder.h"
 #include "support/terminal_capture.h"
@@ -249,6 +253,36 @@ TEST(Program, OutlivesAReaderOfItsOutputThatHasGone) {
     posix_spawnattr_destroy(&attributes);
     EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE);
+}
+
+TEST(FirstPicture, OnlyAPlainFileOfThePicturesOwnSizeIsRead) {
+    const Hint video(SDL_HINT_VIDEODRIVER, "dummy");
+    const TempFolder folder;
+    const Video sdl;
+    const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, 90, 160, 0));
+
+    // A pipe that nobody writes to, which a reader would wait on for good.
+    const std::filesystem::path pipe = folder.path / "first-picture-1.bmp";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const Unblocker unblocker(pipe);
+    showFirstPicture(window.get(), pipe);
+    std::vector<std::uint32_t> picture(90 * 160, 0x336699);
+    keepFirstPicture(pipe, picture.data(), 90, 160);
+    EXPECT_FALSE(unblocker.wasNeeded());
+    EXPECT_TRUE(std::filesystem::is_regular_file(pipe));
+
+    // A header that claims 30000 x 30000 pixels, which would take 3.6 GB to decode.
+    std::ifstream kept(pipe, std::ios::binary);
+    std::string header(70, '\0');
+    kept.read(header.data(), 70);
+    for (const int at : {18, 22}) std::memcpy(header.data() + at, "\x30\x75\0\0", 4);
+    const std::filesystem::path claim = folder.write("first-picture-2.bmp", header);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    showFirstPicture(window.get(), claim);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 << 10) << "kB";
 }
 
 }  // namespace

@@ -107,6 +107,22 @@ TEST_F(Desktop, ClicksAndPicturesFollowTheLetterboxedCanvasAfterAResize) {
     EXPECT_EQ(shownAt(435, 400), 0u);
 }
 
+TEST_F(Desktop, AWindowTooLargeToDrawIsMadeSmallerAndTheGameGoesOn) {
+    begin("[{Panel: {color: \"#0000ff\"}}]");
+    run(6, [&](int frame) {
+        // As the display server may do, whatever the window asked for.
+        SDL_SetWindowMaximumSize(sdlWindow(), 100'000, 100'000);
+        if (frame == 1) SDL_SetWindowSize(sdlWindow(), 40'000, 30'000);
+    });
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sdlWindow(), &width, &height);
+    EXPECT_EQ(width, kLargestWindowSide);
+    EXPECT_EQ(height, kLargestWindowSide);
+    EXPECT_EQ(shownAt(width / 2, height / 2), 0x0000ffu);
+    EXPECT_THAT(takeErrors(), ElementsAre("cannot draw the window at 40000 x 30000"));
+}
+
 TEST_F(Desktop, MinimisingPausesTheGameButLosingFocusDoesNot) {
     begin("[{name: A, Probe: {tag: a}}]");
     std::jthread player;

@@ -28,7 +28,7 @@ void MainLoop::runFrame() {
     world_.update(std::min(elapsed.count(), kLongestFrameSeconds));
     const auto version = world_.pictureVersion();
     if (std::exchange(windowIsStale_, false)) {
-        window_.refresh(world_.picture());
+        windowIsStale_ = !window_.refresh(world_.picture());
         shownVersion_ = version;
     } else if (version != std::exchange(shownVersion_, version)) {
         window_.show(world_.picture());

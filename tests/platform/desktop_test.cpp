@@ -16,6 +16,7 @@
 #include "platform/desktop/main_loop.h"
 #include "start/first_picture.h"
 #include "start/video.h"
+#include "support/locked_store.h"
 #include "support/pipe_unblocker.h"
 #include "support/probe.h"
 #include "support/temp_folder.h"
@@ -121,6 +122,38 @@ TEST_F(Desktop, AWindowTooLargeToDrawIsMadeSmallerAndTheGameGoesOn) {
     EXPECT_EQ(height, kLargestWindowSide);
     EXPECT_EQ(shownAt(width / 2, height / 2), 0x0000ffu);
     EXPECT_THAT(takeErrors(), ElementsAre("cannot draw the window at 40000 x 30000"));
+}
+
+TEST_F(Desktop, AClosedWindowWaitsForASaveThatWaitsForALockUnlessItIsClosedAgain) {
+    const std::filesystem::path store = data.path / SqlitePreferences::kFileName;
+    globalFlags().load();
+    begin("[]");
+    for (const bool closedAgain : {false, true}) {
+        std::optional<LockedStore> lock(store);
+        globalFlags().set(closedAgain ? 13 : 12);
+        EXPECT_FALSE(globalFlags().save());
+        int lastFrame = 0;
+        component(FlagStore::kClassName).startRoutine([&, frame = 0]() mutable {
+            lastFrame = ++frame;
+            if (frame == 2 || (closedAgain && frame == 4)) push({.type = SDL_QUIT});
+            if (frame == 30) lock.reset();
+            // Should the game never end by itself.
+            if (frame == 600) push({.type = SDL_QUIT});
+            return true;
+        });
+        MainLoop(world(), window, audio).run();
+        lock.reset();
+        takeErrors();
+        if (closedAgain) {
+            EXPECT_LE(lastFrame, 5);
+            EXPECT_EQ(platform().preferences.read({"gd013"}), std::vector{0});
+        } else {
+            EXPECT_GT(lastFrame, 30);
+            EXPECT_LT(lastFrame, 100);
+            EXPECT_EQ(platform().preferences.read({"gd012"}), std::vector{1});
+            EXPECT_TRUE(world().findObject("SavingBeforeClosingNotice"));
+        }
+    }
 }
 
 TEST_F(Desktop, MinimisingPausesTheGameButLosingFocusDoesNot) {

@@ -147,6 +147,24 @@ TEST_F(PreferencesTest, WhileAnotherProgramHoldsTheStoreItIsNeitherReadInPartNor
     EXPECT_THAT(valuesOf(store, "a"), ElementsAre(2));
 }
 
+TEST_F(PreferencesTest, WhileASaveWaitsForALockTheWindowIsLetAnswerAndATryNeedNotWait) {
+    int answers = 0;
+    SqlitePreferences store(data.path, [&] { ++answers; });
+    ASSERT_TRUE(store.write(saveOf("a", 1)));
+    {
+        const LockedStore lock(file);
+        EXPECT_FALSE(store.write(saveOf("a", 2), {}, false));
+        EXPECT_EQ(answers, 0);
+        EXPECT_EQ(store.trouble(), StoreTrouble::Locked);
+        // Five seconds of waiting, answered some twenty times a second.
+        EXPECT_FALSE(store.write(saveOf("a", 2)));
+        EXPECT_GE(answers, 20);
+    }
+    EXPECT_TRUE(store.write(saveOf("a", 2), {}, false));
+    EXPECT_EQ(store.trouble(), StoreTrouble::None);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot save"))) << "the same failure is said once";
+}
+
 TEST_F(PreferencesTest, ATableThatTheGameDidNotMakeIsMovedAsideAndBegunAfresh) {
     const char* layouts[] = {
         "CREATE TABLE preferences (key TEXT, value INTEGER)",

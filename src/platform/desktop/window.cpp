@@ -80,6 +80,11 @@ void Window::present(const SDL_Rect& area) {
     }
 }
 
+void Window::keepAnswering() {
+    SDL_PumpEvents();
+    if (image_.size.width > 0) present({0, 0, image_.size.width, image_.size.height});
+}
+
 Vec2 Window::toCanvas(int x, int y) const {
     return Viewport(image_.size).toCanvas(Vec2{x + 0.5f, y + 0.5f} * density());
 }

@@ -22,6 +22,10 @@ public:
     /// window has no pixels to draw in, as when it has grown too large: it is then made smaller.
     bool refresh(const DrawList& frame);
 
+    /// While the game waits, as for a lock on its saves: takes in the desktop's events, which answers its
+    /// pings, and shows the last frame again in case the desktop lost it. The events are handled later.
+    void keepAnswering();
+
     /// From the coordinates of a mouse event.
     Vec2 toCanvas(int x, int y) const;
     /// The size of the canvas as shown, without the bars around it.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -212,6 +214,35 @@ TEST(Mixer, MusicAndWaterSoundTogetherUntilDropped) {
         audio.play("missing.ogg", 1, true)->setVolume(1);
     }
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("scenes.yaml"), HasSubstr("missing.ogg")));
+}
+
+TEST(Mixer, ASoundServerThatNeverAnswersLeavesTheGameSilentAndGoingOn) {
+    LogCapture log;
+    const TempFolder folder;
+    // A server that takes connections and says nothing.
+    const std::filesystem::path socketFile = folder.path / "server";
+    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    std::strncpy(address.sun_path, socketFile.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(server, 8), 0);
+    const Variable pulse("PULSE_SERVER", "unix:" + socketFile.string());
+    const Hint driver(SDL_HINT_AUDIODRIVER, "pulseaudio");
+
+    MixerAudio audio(assetsFolder());
+    EXPECT_FALSE(audio.open());
+    audio.playOnce("audio/music/water.ogg", 1);
+    audio.play("audio/music/ending.ogg", 1, true)->setVolume(0.5f);
+    // The sound library still waits for its answer: the game did not wait for it to give up.
+    const int connection = accept4(server, nullptr, nullptr, SOCK_NONBLOCK);
+    ASSERT_GE(connection, 0);
+    char said[4096];
+    ssize_t got = 0;
+    while ((got = recv(connection, said, sizeof said, 0)) > 0) continue;
+    EXPECT_NE(got, 0) << "the connection was closed";
+    EXPECT_EQ(errno, EAGAIN);
+    close(connection);
+    close(server);
 }
 
 TEST(FirstPicture, IsKeptWhenItChangesAndShownOnlyInAWindowOfItsSize) {

@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/log.h"
 
@@ -99,11 +101,24 @@ MixerAudio::~MixerAudio() {
 }
 
 bool MixerAudio::open() {
-    if (!hasDevice_) {
-        const QuietAlsa quiet;
-        hasDevice_ = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
-        if (!*hasDevice_) logInfo(std::string("playing without sound: ") + Mix_GetError());
+    // Enough for a device that answers at all.
+    constexpr auto kFirstWait = std::chrono::milliseconds(500);
+    if (hasDevice_) return *hasDevice_;
+    if (!opening_.valid()) {
+        std::promise<std::string> opened;
+        opening_ = opened.get_future().share();
+        // Not joined: a server that never answers keeps it for as long as its library waits.
+        std::thread([opened = std::move(opened)]() mutable {
+            const QuietAlsa quiet;
+            const bool open = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
+            opened.set_value(open ? "" : std::string("playing without sound: ") + Mix_GetError());
+        }).detach();
+        opening_.wait_for(kFirstWait);
     }
+    if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const std::string& failure = opening_.get();
+    hasDevice_ = failure.empty();
+    if (!*hasDevice_) logInfo(failure);
     return *hasDevice_;
 }
 

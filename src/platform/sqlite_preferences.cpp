@@ -170,7 +170,10 @@ SqlitePreferences::Outcome SqlitePreferences::transact(const char* begin, const 
             return Outcome::Done;
         }
         const int error = sqlite3_errcode(database_.get());
-        const std::string why = failure + " " + file_.string() + ": " + sqlite3_errmsg(database_.get());
+        const bool stillSound = error == SQLITE_OK || error == SQLITE_ROW || error == SQLITE_DONE;
+        const std::string why =
+            failure + " " + file_.string() + ": " +
+            (stillSound ? "it does not keep what is written" : sqlite3_errmsg(database_.get()));
         execute("ROLLBACK");
         return fail(why, troubleOf(error));
     }
@@ -237,18 +240,21 @@ bool SqlitePreferences::write(const Entries& entries, const std::set<std::string
 bool SqlitePreferences::store(const Entries& entries, const std::set<std::string>& keptIfSet) const {
     const Statement insert = compile(database_.get(), "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
     const Statement select = compile(database_.get(), "SELECT value FROM preferences WHERE key = ?");
-    const auto stored = [&](const std::string& key) {
+    const auto stored = [&](const std::string& key) -> std::optional<int> {
         sqlite3_reset(select.get());
         sqlite3_bind_text(select.get(), 1, key.c_str(), -1, SQLITE_STATIC);
-        return sqlite3_step(select.get()) == SQLITE_ROW ? sqlite3_column_int(select.get(), 0) : 0;
+        if (sqlite3_step(select.get()) != SQLITE_ROW) return std::nullopt;
+        return sqlite3_column_int(select.get(), 0);
     };
+    // Each entry is read back, as a trigger that another program put in the store could undo it.
     return insert && select && std::ranges::all_of(entries, [&](const auto& entry) {
                const auto& [key, value] = entry;
-               const int kept = value == 0 && keptIfSet.contains(key) ? stored(key) : 0;
+               const int kept = value == 0 && keptIfSet.contains(key) ? stored(key).value_or(0) : 0;
+               const int written = kept != 0 ? kept : value;
                sqlite3_reset(insert.get());
                sqlite3_bind_text(insert.get(), 1, key.c_str(), -1, SQLITE_STATIC);
-               sqlite3_bind_int(insert.get(), 2, kept != 0 ? kept : value);
-               return sqlite3_step(insert.get()) == SQLITE_DONE;
+               sqlite3_bind_int(insert.get(), 2, written);
+               return sqlite3_step(insert.get()) == SQLITE_DONE && stored(key) == written;
            });
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/locked_store.h"
+#include "support/read_only_folder.h"
 #include "support/test_game.h"
 
 namespace doors {
@@ -167,6 +168,20 @@ TEST_F(FlagStores, ThePlayerIsToldOnceOfADamagedStore) {
     globalFlags().load();
     step();
     EXPECT_FALSE(noticeShows("SavesDamaged"));
+}
+
+TEST(DamagedSaves, ThatCannotBeSetAsideAreSaidToBeDamaged) {
+    const LogCapture log;
+    const TempFolder data;
+    data.write(SqlitePreferences::kFileName, std::string(5000, 'x'));
+    EXPECT_EQ(inReadOnlyFolder(data.path,
+                               [&] {
+                                   HeadlessGame game({.data = data.path});
+                                   game.load(kFirstScene);
+                                   game.step();
+                                   return game.world.findObject("SavesDamagedKeptNotice") ? 0 : 1;
+                               }),
+              0);
 }
 
 }  // namespace

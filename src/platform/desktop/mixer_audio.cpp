@@ -4,7 +4,7 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
+#include <memory>
 
 #include "engine/log.h"
 
@@ -105,14 +105,24 @@ bool MixerAudio::open() {
     constexpr auto kFirstWait = std::chrono::milliseconds(500);
     if (hasDevice_) return *hasDevice_;
     if (!opening_.valid()) {
-        std::promise<std::string> opened;
-        opening_ = opened.get_future().share();
-        // Not joined: a server that never answers keeps it for as long as its library waits.
-        std::thread([opened = std::move(opened)]() mutable {
+        auto* opened = new std::promise<std::string>;
+        opening_ = opened->get_future().share();
+        // SDL's own thread, which frees what SDL keeps for it, such as its error. Not joined: a server that
+        // never answers keeps it for as long as its library waits.
+        const auto openDevice = [](void* promise) {
+            const std::unique_ptr<std::promise<std::string>> opened(
+                static_cast<std::promise<std::string>*>(promise));
             const QuietAlsa quiet;
             const bool open = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
-            opened.set_value(open ? "" : std::string("playing without sound: ") + Mix_GetError());
-        }).detach();
+            opened->set_value(open ? "" : std::string("playing without sound: ") + Mix_GetError());
+            return 0;
+        };
+        if (SDL_Thread* thread = SDL_CreateThread(openDevice, "sound device", opened)) {
+            SDL_DetachThread(thread);
+        } else {
+            opened->set_value(std::string("playing without sound: ") + SDL_GetError());
+            delete opened;
+        }
         opening_.wait_for(kFirstWait);
     }
     if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;

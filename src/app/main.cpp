@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <type_traits>
 
 #include "app/game.h"
@@ -18,6 +19,9 @@ extern "C" [[gnu::visibility("default")]] int doorsPlay(SDL_Window* window, cons
         return EXIT_SUCCESS;
     } catch (const std::runtime_error& error) {
         std::cerr << "Fifteen Doors: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Fifteen Doors: there is not enough memory\n";
         return EXIT_FAILURE;
     }
 }

@@ -103,6 +103,10 @@ protected:
     /// Draws over all objects; the painter's box is the canvas.
     virtual void onOverlay(Painter&) {}
     virtual void onPause(bool /*pausing*/) {}
+    /// The player asks to leave; see World::requestQuit.
+    virtual void onQuitRequest() {}
+    /// Whether the game must not end yet, as while progress waits to be saved.
+    virtual bool holdsQuit() const { return false; }
 
 private:
     friend class Registry;

@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <variant>
 
@@ -13,32 +15,42 @@ struct Data::Node {
     std::variant<std::string, List, Map> value;
 };
 
-/// Reads through libyaml's document loader, which gives each node the place where it starts. An alias is
-/// read as a copy of its anchor, so the depth and the number of values read are bounded: an alias that holds
-/// itself, or aliases of aliases, would otherwise take all memory.
+/// Reads libyaml's events one at a time, and builds the tree as they come, so that the work stops at the
+/// first value past a bound: the depth, the number of values and the bytes of text, counting what aliases
+/// repeat. An alias shares its anchor's nodes. Reading on past such a bound would take all memory and time,
+/// as do aliases of aliases, or a run of brackets that never close, which libyaml reads in a time that grows
+/// with the square of their depth.
 class YamlReader {
 public:
     explicit YamlReader(const std::string& name) : file_(std::make_shared<const std::string>(name)) {}
 
-    Data read(const std::string& yaml) const {
+    Data read(const std::string& yaml) {
+        // Far beyond what any file of the game needs: the largest is 20 kB, which holds some 2,000 values.
+        valuesLeft_ = kMostValues;
+        bytesLeft_ = kBytesPerByteRead * yaml.size() + kLeastBytes;
         Parser parser;
         yaml_parser_set_input_string(&parser.state, reinterpret_cast<const unsigned char*>(yaml.data()),
                                      yaml.size());
-        Document document;
-        if (!yaml_parser_load(&parser.state, &document.state)) {
-            placed({}, parser.state.problem_mark)
-                .fail(parser.state.problem ? parser.state.problem : "unreadable");
+        for (;;) {
+            Event event;
+            if (!yaml_parser_parse(&parser.state, &event.state)) {
+                placed({}, parser.state.problem_mark)
+                    .fail(parser.state.problem ? parser.state.problem : "unreadable");
+            }
+            event.parsed = true;
+            const yaml_event_type_t type = event.state.type;
+            // Only the first document counts.
+            if (type == YAML_DOCUMENT_END_EVENT || type == YAML_STREAM_END_EVENT) break;
+            take(event.state);
         }
-        document.loaded = true;
-        const yaml_node_t* root = yaml_document_get_root_node(&document.state);
-        int valuesLeft = kMostValues;
-        return root ? convert(document.state, *root, 0, valuesLeft) : placed({}, {});
+        return root_ ? root_->data : placed({}, {});
     }
 
 private:
-    /// Far beyond what any file of the game needs: the largest is 20 kB, which cannot hold 20,000 values.
     static constexpr int kDeepest = 64;
     static constexpr int kMostValues = 100'000;
+    static constexpr std::size_t kBytesPerByteRead = 16;
+    static constexpr std::size_t kLeastBytes = 1 << 16;
 
     struct Parser {
         Parser() { yaml_parser_initialize(&state); }
@@ -46,14 +58,35 @@ private:
         ~Parser() { yaml_parser_delete(&state); }
         yaml_parser_t state;
     };
-    struct Document {
-        Document() = default;
-        Document(const Document&) = delete;
-        ~Document() {
-            if (loaded) yaml_document_delete(&state);
+    struct Event {
+        Event() = default;
+        Event(const Event&) = delete;
+        ~Event() {
+            if (parsed) yaml_event_delete(&state);
         }
-        yaml_document_t state{};
-        bool loaded = false;
+        yaml_event_t state{};
+        bool parsed = false;
+    };
+    /// A value read whole, with what it holds as counted against the bounds.
+    struct Node {
+        Data data;
+        int depth = 0;
+        int values = 0;
+        std::size_t bytes = 0;
+        /// A single value as written, null or not, for a key.
+        std::string key;
+    };
+    /// A list or a map that is being read.
+    struct Open {
+        bool isMap;
+        yaml_mark_t start;
+        std::string anchor;
+        Data::List items;
+        Data::Map entries;
+        /// In a map, the key that waits for its value, and where it was written.
+        std::optional<std::string> key;
+        yaml_mark_t keyMark{};
+        Node whole;
     };
 
     Data placed(Data data, const yaml_mark_t& mark) const {
@@ -62,60 +95,104 @@ private:
         return data;
     }
 
+    static std::string textOf(const unsigned char* text, std::size_t length) {
+        return {reinterpret_cast<const char*>(text), length};
+    }
+
     /// As YAML has it, an empty plain value or a tilde or null is no value at all.
-    static bool isNull(const yaml_node_t& node) {
-        if (node.data.scalar.style != YAML_PLAIN_SCALAR_STYLE) return false;
+    static bool isNull(const yaml_event_t& event) {
+        if (event.data.scalar.style != YAML_PLAIN_SCALAR_STYLE) return false;
         static constexpr std::string_view kNulls[] = {"", "~", "null", "Null", "NULL"};
-        return std::ranges::count(kNulls, textOf(node)) > 0;
+        return std::ranges::count(kNulls, textOf(event.data.scalar.value, event.data.scalar.length)) > 0;
     }
 
-    static std::string_view textOf(const yaml_node_t& node) {
-        return {reinterpret_cast<const char*>(node.data.scalar.value), node.data.scalar.length};
+    static std::string anchorOf(const yaml_char_t* anchor) {
+        return anchor ? reinterpret_cast<const char*>(anchor) : "";
     }
 
-    static const yaml_node_t& nodeAt(yaml_document_t& document, int index) {
-        return *yaml_document_get_node(&document, index);
-    }
-
-    Data convert(yaml_document_t& document, const yaml_node_t& node, int depth, int& valuesLeft) const {
-        if (depth > kDeepest) placed({}, node.start_mark).fail("values are nested too deeply");
-        if (--valuesLeft < 0) placed({}, node.start_mark).fail("its aliases repeat too many values");
-        switch (node.type) {
-            case YAML_SCALAR_NODE:
-                return placed(isNull(node) ? Data() : Data(std::string(textOf(node))), node.start_mark);
-            case YAML_SEQUENCE_NODE: {
-                Data::List items;
-                for (const yaml_node_item_t* item = node.data.sequence.items.start;
-                     item != node.data.sequence.items.top; ++item) {
-                    items.push_back(convert(document, nodeAt(document, *item), depth + 1, valuesLeft));
-                }
-                return placed(Data::list(std::move(items)), node.start_mark);
+    void take(const yaml_event_t& event) {
+        const yaml_mark_t& mark = event.start_mark;
+        switch (event.type) {
+            case YAML_SCALAR_EVENT: {
+                const std::string text = textOf(event.data.scalar.value, event.data.scalar.length);
+                Node node{placed(isNull(event) ? Data() : Data(text), mark), 0, 1, text.size(), text};
+                charge(node, mark);
+                return add(std::move(node), anchorOf(event.data.scalar.anchor), mark);
             }
-            case YAML_MAPPING_NODE:
-                return placed(Data::map(entriesOf(document, node, depth, valuesLeft)), node.start_mark);
+            case YAML_ALIAS_EVENT: {
+                const auto anchor = anchors_.find(anchorOf(event.data.alias.anchor));
+                if (anchor == anchors_.end()) placed({}, mark).fail("an alias names no anchor before it");
+                Node node = anchor->second;
+                charge(node, mark);
+                return add(std::move(node), "", mark);
+            }
+            case YAML_SEQUENCE_START_EVENT:
+            case YAML_MAPPING_START_EVENT: {
+                const yaml_char_t* anchor = event.type == YAML_MAPPING_START_EVENT
+                                                ? event.data.mapping_start.anchor
+                                                : event.data.sequence_start.anchor;
+                charge({{}, 0, 1, 0}, mark);
+                open_.push_back({event.type == YAML_MAPPING_START_EVENT, mark, anchorOf(anchor)});
+                open_.back().whole.values = 1;
+                return;
+            }
+            case YAML_SEQUENCE_END_EVENT:
+            case YAML_MAPPING_END_EVENT: {
+                Open done = std::move(open_.back());
+                open_.pop_back();
+                Node node = std::move(done.whole);
+                node.data = placed(
+                    done.isMap ? Data::map(std::move(done.entries)) : Data::list(std::move(done.items)),
+                    done.start);
+                ++node.depth;
+                return add(std::move(node), done.anchor, done.start);
+            }
             default:
-                return placed({}, node.start_mark);
+                return;
         }
     }
 
-    Data::Map entriesOf(yaml_document_t& document, const yaml_node_t& node, int depth,
-                        int& valuesLeft) const {
-        Data::Map entries;
-        for (const yaml_node_pair_t* pair = node.data.mapping.pairs.start;
-             pair != node.data.mapping.pairs.top; ++pair) {
-            const yaml_node_t& keyNode = nodeAt(document, pair->key);
-            const std::string key(keyNode.type == YAML_SCALAR_NODE ? textOf(keyNode) : std::string_view());
-            if (std::ranges::count(entries, key, &Data::Map::value_type::first) > 0) {
-                placed({}, keyNode.start_mark).fail("'" + key + "' is given twice");
-            }
-            entries.emplace_back(
-                key, placed(convert(document, nodeAt(document, pair->value), depth + 1, valuesLeft),
-                            keyNode.start_mark));
+    /// Counts a value that is about to be placed in what is open.
+    void charge(const Node& node, const yaml_mark_t& mark) {
+        if (std::ssize(open_) + node.depth > kDeepest) placed({}, mark).fail("values are nested too deeply");
+        valuesLeft_ -= node.values;
+        if (valuesLeft_ < 0 || node.bytes > bytesLeft_) {
+            placed({}, mark).fail("its aliases repeat too many values");
         }
-        return entries;
+        bytesLeft_ -= node.bytes;
+    }
+
+    void add(Node node, const std::string& anchor, const yaml_mark_t& mark) {
+        if (!anchor.empty()) anchors_[anchor] = node;
+        if (open_.empty()) {
+            root_ = std::move(node);
+            return;
+        }
+        Open& parent = open_.back();
+        parent.whole.depth = std::max(parent.whole.depth, node.depth);
+        parent.whole.values += node.values;
+        parent.whole.bytes += node.bytes;
+        if (!parent.isMap) return parent.items.push_back(std::move(node.data));
+        if (!parent.key) {
+            // A key that is not a single value counts as an empty one.
+            parent.key = node.key;
+            parent.keyMark = mark;
+            const std::string& key = *parent.key;
+            if (std::ranges::count(parent.entries, key, &Data::Map::value_type::first) > 0) {
+                placed({}, mark).fail("'" + key + "' is given twice");
+            }
+            return;
+        }
+        parent.entries.emplace_back(std::move(*parent.key), node.data.at(placed({}, parent.keyMark)));
+        parent.key.reset();
     }
 
     std::shared_ptr<const std::string> file_;
+    std::vector<Open> open_;
+    std::map<std::string, Node> anchors_;
+    std::optional<Node> root_;
+    int valuesLeft_ = 0;
+    std::size_t bytesLeft_ = 0;
 };
 
 namespace {
@@ -153,6 +230,12 @@ Data Data::parse(const std::string& yaml, const std::string& name) {
 }
 
 Data Data::load(const std::filesystem::path& file, const std::string& name) {
+    // Thousands of times the largest file of the game.
+    constexpr std::uintmax_t kLargest = 64 << 20;
+    std::error_code error;
+    // A pipe or a device in its place would be read for ever.
+    if (!std::filesystem::is_regular_file(file, error)) throw DataError(name + ": cannot be read");
+    if (std::filesystem::file_size(file, error) > kLargest) throw DataError(name + ": is too large");
     std::ifstream stream(file);
     if (!stream) throw DataError(name + ": cannot be read");
     std::ostringstream content;

@@ -19,6 +19,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The same fault again, in a file that has not changed since it was first reported.
+class KnownDataError : public DataError {
+public:
+    using DataError::DataError;
+};
+
 /// An immutable tree of texts, lists and ordered maps that remembers where each node was written.
 /// Copies are cheap. Asking a node for what it is not throws a DataError that points at it.
 class Data {

@@ -97,6 +97,20 @@ public:
     virtual std::unique_ptr<Stream> play(const std::string& file, float volume, bool loop) = 0;
 };
 
+/// What kept the last read or save of the preferences from working.
+enum class StoreTrouble {
+    None,
+    /// Another program holds the store for now.
+    Locked,
+    /// Something that may pass, such as a full disk.
+    Failed,
+    /// Something that does not pass by itself, such as a folder in the store's place or a folder that cannot
+    /// be written.
+    Unusable,
+    /// The store is damaged and cannot be moved aside: it reads as empty and is never written.
+    Damaged,
+};
+
 /// Integers that outlive the app. No call waits for more than about five seconds.
 class Preferences {
 public:
@@ -105,12 +119,19 @@ public:
     virtual ~Preferences() = default;
 
     /// The values of all of the keys at one moment, 0 for a key that was never written. Empty if the store
-    /// cannot be read now, as while another program holds it locked.
+    /// cannot be read, as while another program holds it locked.
     virtual std::optional<std::vector<int>> read(const std::vector<std::string>& keys) = 0;
     /// Stores all of the entries durably, or none of them and returns false. Other keys are untouched. A key
-    /// of `keptIfSet` that is stored as nonzero keeps that value where its entry says 0.
-    [[nodiscard]] virtual bool write(const Entries& entries, const std::set<std::string>& keptIfSet) = 0;
-    [[nodiscard]] bool write(const Entries& entries) { return write(entries, {}); }
+    /// of `keptIfSet` that is stored as nonzero keeps that value where its entry says 0. Unless `waits`, it
+    /// gives up at once on a store that is locked.
+    [[nodiscard]] virtual bool write(const Entries& entries, const std::set<std::string>& keptIfSet,
+                                     bool waits) = 0;
+    [[nodiscard]] bool write(const Entries& entries, const std::set<std::string>& keptIfSet) {
+        return write(entries, keptIfSet, true);
+    }
+    [[nodiscard]] bool write(const Entries& entries) { return write(entries, {}, true); }
+    /// Why the last read or save did not work; None if it did.
+    virtual StoreTrouble trouble() const = 0;
     /// How many times the store was found damaged, or laid out otherwise than the game lays it out, and was
     /// moved aside and begun afresh.
     virtual int timesSetAside() const = 0;

@@ -81,7 +81,15 @@ Data SceneLibrary::file(const std::string& path) {
     std::error_code missing;
     const auto written = std::filesystem::last_write_time(assets_ / path, missing);
     CachedFile& cached = files_[path];
-    if (!cached.content || cached.written != written) cached = {written, Data::load(assets_ / path, path)};
+    if (cached.written == written && !cached.fault.empty()) throw KnownDataError(cached.fault);
+    if (!cached.content || cached.written != written) {
+        try {
+            cached = {written, Data::load(assets_ / path, path), {}};
+        } catch (const DataError& error) {
+            cached = {written, {}, error.what()};
+            throw;
+        }
+    }
     return cached.content;
 }
 

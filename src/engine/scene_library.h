@@ -26,13 +26,16 @@ public:
     Data::List describe(const std::string& scene);
     /// The same for objects that are not in the catalogue.
     Data::List expand(const Data::List& objects) { return expand(objects, 0); }
-    /// A YAML file under assets/, read again whenever it has changed on disk.
+    /// A YAML file under assets/, read again whenever it has changed on disk. A file that cannot be read is
+    /// tried again only then too: until then, it throws KnownDataError with the same message.
     Data file(const std::string& path);
 
 private:
     struct CachedFile {
         std::filesystem::file_time_type written;
         Data content;
+        /// Why it cannot be read, if it cannot.
+        std::string fault;
     };
 
     Data::List expand(const Data::List& objects, int depth);

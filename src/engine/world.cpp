@@ -215,6 +215,21 @@ void World::setPaused(bool paused) {
     }
 }
 
+bool World::requestQuit() {
+    quitRequested_ = true;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
+        if (component.running()) guarded([&] { component.onQuitRequest(); });
+    }
+    return holdsQuit();
+}
+
+bool World::holdsQuit() const {
+    return std::ranges::any_of(components_, [](const Component* component) {
+        return component->running() && component->holdsQuit();
+    });
+}
+
 SceneObject* World::findObject(std::string_view name) const {
     return findActive(roots_, name);
 }

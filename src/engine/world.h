@@ -67,6 +67,11 @@ public:
     bool backKeyDown() const { return backKeyDown_; }
     /// The app goes to the background or returns.
     void setPaused(bool paused);
+    /// The player asks to leave. True if something must be done first: the host then runs frames until
+    /// `holdsQuit` is false, or until the player asks again.
+    bool requestQuit();
+    bool holdsQuit() const;
+    bool quitRequested() const { return quitRequested_; }
 
     /// The controls on screen, bottom first, covered or not.
     std::vector<PlacedControl> controls() const;
@@ -110,6 +115,7 @@ private:
     /// Most components of a scene never start, and walking them every frame would be waste.
     bool hasStartable_ = false;
     bool backKeyDown_ = false;
+    bool quitRequested_ = false;
 };
 
 }  // namespace doors

@@ -42,35 +42,92 @@ std::string FlagStore::keyOf(int flag) const {
     return keyPrefix_ + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
 }
 
-bool FlagStore::save() {
-    Preferences::Entries entries;
-    std::set<std::string> keptIfSet;
+FlagStore::Save FlagStore::saveOfNow() const {
+    Save save{flags_.values, {}, {}};
     for (int flag = 0; flag < size(); ++flag) {
-        entries.emplace_back(keyOf(flag), flags_.values[flag] ? 1 : 0);
+        save.entries.emplace_back(keyOf(flag), flags_.values[flag] ? 1 : 0);
         const bool wasSet = !stored_.empty() && stored_[flag];
-        if (flag >= firstShared_ && !wasSet) keptIfSet.insert(entries.back().first);
+        if (flag >= firstShared_ && !wasSet) save.keptIfSet.insert(save.entries.back().first);
     }
+    return save;
+}
+
+bool FlagStore::write(const Save& save, bool waits) {
+    const bool written = platform().preferences.write(save.entries, save.keptIfSet, waits);
+    trouble_ = platform().preferences.trouble();
+    if (!written) return false;
+    stored_ = save.values;
+    pending_.reset();
+    // An earlier failure has passed, and its notice would now contradict the save.
+    guarded([this] {
+        for (const Notice notice : {Notice::SaveFailed, Notice::CannotSave, Notice::SavesDamagedKept})
+            notices_->hide(notice);
+    });
+    return true;
+}
+
+void FlagStore::tell(Notice otherwise) {
+    const Notice notice = trouble_ == StoreTrouble::Unusable  ? Notice::CannotSave
+                          : trouble_ == StoreTrouble::Damaged ? Notice::SavesDamagedKept
+                                                              : otherwise;
+    guarded([&] { notices_->show(notice); });
+}
+
+bool FlagStore::save() {
     if (unread_) {
         logError(className() + " is not saved, as its saves could not be read");
-    } else if (platform().preferences.write(entries, keptIfSet)) {
-        stored_ = flags_.values;
+    } else if (Save save = saveOfNow(); !write(save, true)) {
+        pending_ = std::move(save);
+        lastTry_ = world().schedule().now();
+    } else {
         return true;
     }
-    guarded([this] { notices_->show(Notice::SaveFailed); });
+    tell(Notice::SaveFailed);
     return false;
 }
 
+void FlagStore::onUpdate() {
+    constexpr double kSecondsBetweenTries = 2;
+    constexpr double kSecondsBetweenTriesWhileClosing = 0.25;
+    if (!pending_) return;
+    const bool closing = world().quitRequested();
+    const double now = world().schedule().now();
+    if (now < lastTry_ + (closing ? kSecondsBetweenTriesWhileClosing : kSecondsBetweenTries)) return;
+    lastTry_ = now;
+    // A try does not wait for a lock, so that the game goes on meanwhile.
+    if (!write(*pending_, false) && closing && holdsQuit())
+        guarded([this] { notices_->show(Notice::SavingBeforeClosing); });
+}
+
+void FlagStore::onQuitRequest() {
+    if (pending_ && !write(*pending_, false) && holdsQuit())
+        guarded([this] { notices_->show(Notice::SavingBeforeClosing); });
+}
+
+bool FlagStore::holdsQuit() const {
+    return pending_ && trouble_ == StoreTrouble::Locked;
+}
+
+bool FlagStore::mayBeReadSoon() const {
+    return unread_ && (trouble_ == StoreTrouble::Locked || trouble_ == StoreTrouble::Failed);
+}
+
 bool FlagStore::load() {
+    if (pending_) write(*pending_, true);
     std::vector<std::string> keys;
     for (int flag = 0; flag < size(); ++flag) keys.push_back(keyOf(flag));
     const auto values = platform().preferences.read(keys);
+    trouble_ = platform().preferences.trouble();
     unread_ = !values;
     if (unread_) {
-        guarded([this] { notices_->show(Notice::SavesUnreadable); });
+        tell(Notice::SavesUnreadable);
         return false;
     }
+    if (trouble_ == StoreTrouble::Damaged) tell(Notice::SavesDamagedKept);
     for (int flag = 0; flag < size(); ++flag) flags_.values[flag] = (*values)[flag] != 0;
     stored_ = flags_.values;
+    // What waits to be saved is the latest save.
+    if (pending_) flags_.values = pending_->values;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,12 +48,16 @@ public:
     void ResetFlags();
 
     /// Writes every flag in one transaction. If that fails, or if the last load failed, tells the player and
-    /// returns false: a store that could not be read is not written over.
+    /// returns false: a store that could not be read is not written over. A save that failed is tried again
+    /// every few seconds, and before the game ends, until it works or a later save takes its place.
     bool save();
-    /// Reads every flag at one moment. If the store cannot be read now, the flags stay as they are, the
-    /// player is told, and nothing is saved until a later load succeeds or a reset begins anew.
+    /// Reads every flag at one moment, after a save that waits to be tried again. If the store cannot be
+    /// read, the flags stay as they are, the player is told, and nothing is saved until a later load
+    /// succeeds or a reset begins anew.
     bool load();
     bool isUnread() const { return unread_; }
+    /// Whether the last load failed in a way that passes, as while another program holds the store.
+    bool mayBeReadSoon() const;
 
     void watch(Watcher* watcher) { watcher_ = watcher; }
 
@@ -61,6 +67,22 @@ private:
         std::vector<bool> values;
         void read(const Binder&, const Data& data);
     };
+    /// The flags as one save writes them.
+    struct Save {
+        std::vector<bool> values;
+        Preferences::Entries entries;
+        std::set<std::string> keptIfSet;
+    };
+
+    void onUpdate() override;
+    void onQuitRequest() override;
+    /// While another program holds the store, the game waits to save before it ends.
+    bool holdsQuit() const override;
+
+    Save saveOfNow() const;
+    bool write(const Save& save, bool waits);
+    /// Tells the player why the store failed, or else `otherwise`.
+    void tell(Notice otherwise);
 
     std::size_t indexOf(int flag) const;
     std::string keyOf(int flag) const;
@@ -71,6 +93,10 @@ private:
     /// The flags as this copy last loaded or saved them; empty before that.
     std::vector<bool> stored_;
     bool unread_ = false;
+    /// A save that failed, which is tried again.
+    std::optional<Save> pending_;
+    double lastTry_ = 0;
+    StoreTrouble trouble_ = StoreTrouble::None;
     Watcher* watcher_ = nullptr;
     Singleton<Notices> notices_{*this};
 };

@@ -7,6 +7,9 @@ Notices::Notices() {
     field("SavesDamaged", messages_[static_cast<int>(Notice::SavesDamaged)]);
     field("SavesUnreadable", messages_[static_cast<int>(Notice::SavesUnreadable)]);
     field("ShareFailed", messages_[static_cast<int>(Notice::ShareFailed)]);
+    field("CannotSave", messages_[static_cast<int>(Notice::CannotSave)]);
+    field("SavesDamagedKept", messages_[static_cast<int>(Notice::SavesDamagedKept)]);
+    field("SavingBeforeClosing", messages_[static_cast<int>(Notice::SavingBeforeClosing)]);
 }
 
 void Notices::show(Notice notice) {
@@ -15,6 +18,12 @@ void Notices::show(Notice notice) {
     showing_ = messages_[static_cast<int>(notice)];
     showing_->setActive(true);
     hideAt_ = world().schedule().now() + kSecondsShown;
+}
+
+void Notices::hide(Notice notice) {
+    if (!showing_ || showing_.get() != messages_[static_cast<int>(notice)].get()) return;
+    showing_->setActive(false);
+    showing_ = nullptr;
 }
 
 void Notices::onUpdate() {

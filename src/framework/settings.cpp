@@ -13,6 +13,8 @@ std::string setting(World& world, const std::string& path) {
             value = value[key];
         }
         return value ? value.text() : "";
+    } catch (const KnownDataError&) {
+        throw OperationError::alreadyLogged();
     } catch (const DataError& error) {
         throw OperationError(error.what());
     }

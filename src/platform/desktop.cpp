@@ -22,7 +22,7 @@ void runOnDesktop(SDL_Window* window, const std::filesystem::path& firstPicture,
     Window shown(compositor, window, firstPicture);
     DesktopSystem system(shown, language);
     MixerAudio audio(assets);
-    SqlitePreferences preferences(userDataFolder());
+    SqlitePreferences preferences(userDataFolder(), [&shown] { shown.keepAnswering(); });
 
     World world({assets, system, compositor, audio, preferences});
     begin(world);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/drawing/cairo_handles.h"
+#include "start/plain_file.h"
 
 namespace doors {
 
@@ -16,7 +17,13 @@ Color Image::at(int x, int y) const {
 bool Image::writePng(const std::filesystem::path& file) const {
     // Cairo has no read-only surfaces; writing a file leaves the pixels alone.
     const Surface surface = surfaceOver(const_cast<Image&>(*this));
-    return cairo_surface_write_to_png(surface.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+    std::string png;
+    const auto append = [](void* content, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(content)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    return cairo_surface_write_to_png_stream(surface.get(), append, &png) == CAIRO_STATUS_SUCCESS &&
+           replaceFile(file, png);
 }
 
 }  // namespace doors

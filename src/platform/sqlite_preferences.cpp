@@ -16,6 +16,8 @@ namespace {
 /// program to let go of the store.
 constexpr auto kLongestWait = std::chrono::seconds(5);
 constexpr auto kNap = std::chrono::milliseconds(10);
+/// How often a wait lets the window answer the desktop.
+constexpr auto kAnswerEvery = std::chrono::milliseconds(50);
 
 /// The table as the game makes it, and as `PRAGMA table_info` then describes its columns.
 constexpr const char* kCreateTable =
@@ -45,13 +47,28 @@ std::shared_ptr<sqlite3> connect(const std::filesystem::path& file) {
     return database;
 }
 
-/// Called while the store is locked: naps and tries again until the deadline.
-int waitForDeadline(void* deadline, int) {
-    const auto left =
-        *static_cast<std::chrono::steady_clock::time_point*>(deadline) - std::chrono::steady_clock::now();
-    if (left <= left.zero()) return 0;
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kNap));
-    return 1;
+/// A file beside the store that is not a plain file: SQLite would wait for good on a pipe.
+std::string oddFileBeside(const std::filesystem::path& file) {
+    for (const char* ending : {"", "-journal", "-wal", "-shm"}) {
+        const std::string name = file.string() + ending;
+        struct stat status {};
+        if (!file.empty() && stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return name;
+    }
+    return "";
+}
+
+StoreTrouble troubleOf(int error) {
+    switch (error & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StoreTrouble::Locked;
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+        case SQLITE_INTERRUPT:
+            return StoreTrouble::Failed;
+        default:
+            return StoreTrouble::Unusable;
+    }
 }
 
 /// Zeros for a file that is missing.
@@ -63,14 +80,31 @@ std::pair<std::uintmax_t, std::uintmax_t> identityOf(const std::filesystem::path
 
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(const std::filesystem::path& folder)
-    : file_(folder.empty() ? folder : folder / kFileName) {}
+SqlitePreferences::SqlitePreferences(const std::filesystem::path& folder, std::function<void()> whileWaiting)
+    : file_(folder.empty() ? folder : folder / kFileName) {
+    wait_.whileWaiting = std::move(whileWaiting);
+}
+
+int SqlitePreferences::waitForLock(void* wait, int) {
+    Wait& waiting = *static_cast<Wait*>(wait);
+    const auto now = std::chrono::steady_clock::now();
+    const auto left = waiting.deadline - now;
+    if (left <= left.zero()) return 0;
+    if (waiting.whileWaiting && now - waiting.lastAnswered >= kAnswerEvery) {
+        waiting.lastAnswered = now;
+        waiting.whileWaiting();
+    }
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kNap));
+    return 1;
+}
 
 bool SqlitePreferences::reachable() {
     if (database_ && identityOf(file_) != identity_) database_.reset();
+    if (!oddFileBeside(file_).empty()) database_.reset();
     if (database_) return true;
+    if (!oddFileBeside(file_).empty()) return false;
     database_ = connect(file_);
-    if (database_) sqlite3_busy_handler(database_.get(), waitForDeadline, &deadline_);
+    if (database_) sqlite3_busy_handler(database_.get(), waitForLock, &wait_);
     identity_ = identityOf(file_);
     checked_ = false;
     tuned_ = false;
@@ -104,13 +138,17 @@ SqlitePreferences::Check SqlitePreferences::check() {
 }
 
 SqlitePreferences::Outcome SqlitePreferences::transact(const char* begin, const std::string& failure,
-                                                       const std::function<bool(bool)>& work) {
-    deadline_ = std::chrono::steady_clock::now() + kLongestWait;
+                                                       bool waits, const std::function<bool(bool)>& work) {
+    const auto now = std::chrono::steady_clock::now();
+    wait_.deadline = now + (waits ? kLongestWait : kLongestWait.zero());
+    wait_.lastAnswered = now;
     // Once a store is moved aside, the second round works on a fresh one.
     for (int round = 0; round < 2; ++round) {
         if (!reachable()) {
-            logError(failure + " " + file_.string() + ": it cannot be opened");
-            return Outcome::Failed;
+            const std::string odd = oddFileBeside(file_);
+            return fail(failure + " " + file_.string() + ": " +
+                            (odd.empty() ? "it cannot be opened" : odd + " is not a plain file"),
+                        StoreTrouble::Unusable);
         }
         // EXTRA also flushes the journal's removal, which is the moment of the commit. Setting it reads the
         // store, so it waits for a lock as the transaction would.
@@ -120,16 +158,31 @@ SqlitePreferences::Outcome SqlitePreferences::transact(const char* begin, const 
             execute("ROLLBACK");
             database_.reset();
             if (!moveAside(found == Check::Damaged ? "is damaged"
-                                                   : "holds a table that the game did not make"))
+                                                   : "holds a table that the game did not make")) {
+                trouble_ = StoreTrouble::Damaged;
                 return Outcome::Damaged;
+            }
             continue;
         }
-        if (found != Check::Unreadable && work(found == Check::Ours) && execute("COMMIT"))
+        if (found != Check::Unreadable && work(found == Check::Ours) && execute("COMMIT")) {
+            trouble_ = StoreTrouble::None;
+            lastSaid_.clear();
             return Outcome::Done;
-        logError(failure + " " + file_.string() + ": " + sqlite3_errmsg(database_.get()));
+        }
+        const int error = sqlite3_errcode(database_.get());
+        const bool stillSound = error == SQLITE_OK || error == SQLITE_ROW || error == SQLITE_DONE;
+        const std::string why =
+            failure + " " + file_.string() + ": " +
+            (stillSound ? "it does not keep what is written" : sqlite3_errmsg(database_.get()));
         execute("ROLLBACK");
-        return Outcome::Failed;
+        return fail(why, troubleOf(error));
     }
+    return Outcome::Failed;
+}
+
+SqlitePreferences::Outcome SqlitePreferences::fail(const std::string& why, StoreTrouble trouble) {
+    if (why != std::exchange(lastSaid_, why)) logError(why);
+    trouble_ = trouble;
     return Outcome::Failed;
 }
 
@@ -155,8 +208,11 @@ bool SqlitePreferences::execute(const char* sql) const {
 std::optional<std::vector<int>> SqlitePreferences::read(const std::vector<std::string>& keys) {
     std::vector<int> values(keys.size(), 0);
     // Nothing has been saved where no store can be made.
-    if (!reachable() && identityOf(file_) == decltype(identity_){}) return values;
-    const Outcome read = transact("BEGIN", "cannot read", [&](bool hasTable) {
+    if (!reachable() && identityOf(file_) == decltype(identity_){}) {
+        trouble_ = StoreTrouble::None;
+        return values;
+    }
+    const Outcome read = transact("BEGIN", "cannot read", true, [&](bool hasTable) {
         if (!hasTable) return true;
         const Statement select = compile(database_.get(), "SELECT value FROM preferences WHERE key = ?");
         if (!select) return false;
@@ -175,8 +231,8 @@ std::optional<std::vector<int>> SqlitePreferences::read(const std::vector<std::s
     return values;
 }
 
-bool SqlitePreferences::write(const Entries& entries, const std::set<std::string>& keptIfSet) {
-    return Outcome::Done == transact("BEGIN IMMEDIATE", "cannot save to", [&](bool hasTable) {
+bool SqlitePreferences::write(const Entries& entries, const std::set<std::string>& keptIfSet, bool waits) {
+    return Outcome::Done == transact("BEGIN IMMEDIATE", "cannot save to", waits, [&](bool hasTable) {
                return (hasTable || execute(kCreateTable)) && store(entries, keptIfSet);
            });
 }
@@ -184,18 +240,21 @@ bool SqlitePreferences::write(const Entries& entries, const std::set<std::string
 bool SqlitePreferences::store(const Entries& entries, const std::set<std::string>& keptIfSet) const {
     const Statement insert = compile(database_.get(), "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
     const Statement select = compile(database_.get(), "SELECT value FROM preferences WHERE key = ?");
-    const auto stored = [&](const std::string& key) {
+    const auto stored = [&](const std::string& key) -> std::optional<int> {
         sqlite3_reset(select.get());
         sqlite3_bind_text(select.get(), 1, key.c_str(), -1, SQLITE_STATIC);
-        return sqlite3_step(select.get()) == SQLITE_ROW ? sqlite3_column_int(select.get(), 0) : 0;
+        if (sqlite3_step(select.get()) != SQLITE_ROW) return std::nullopt;
+        return sqlite3_column_int(select.get(), 0);
     };
+    // Each entry is read back, as a trigger that another program put in the store could undo it.
     return insert && select && std::ranges::all_of(entries, [&](const auto& entry) {
                const auto& [key, value] = entry;
-               const int kept = value == 0 && keptIfSet.contains(key) ? stored(key) : 0;
+               const int kept = value == 0 && keptIfSet.contains(key) ? stored(key).value_or(0) : 0;
+               const int written = kept != 0 ? kept : value;
                sqlite3_reset(insert.get());
                sqlite3_bind_text(insert.get(), 1, key.c_str(), -1, SQLITE_STATIC);
-               sqlite3_bind_int(insert.get(), 2, kept != 0 ? kept : value);
-               return sqlite3_step(insert.get()) == SQLITE_DONE;
+               sqlite3_bind_int(insert.get(), 2, written);
+               return sqlite3_step(insert.get()) == SQLITE_DONE && stored(key) == written;
            });
 }
 

@@ -1,5 +1,6 @@
 #include "start/first_picture.h"
 
+#include "start/plain_file.h"
 #include "start/user_folders.h"
 
 #include <cstdio>
@@ -45,14 +46,34 @@ void forgetOthers(const std::filesystem::path& kept) {
     }
 }
 
-Surface loaded(const std::filesystem::path& file) {
-    return {file.empty() ? nullptr : SDL_LoadBMP(file.c_str()), SDL_FreeSurface};
+std::int32_t wordAt(const std::string& bytes, std::size_t at) {
+    std::uint32_t word = 0;
+    for (int byte = 3; byte >= 0; --byte) word = word << 8 | static_cast<unsigned char>(bytes[at + byte]);
+    return static_cast<std::int32_t>(word);
+}
+
+/// The kept picture, if it is a picture of this size. Anything else in the cache folder, even a file that
+/// claims a size that would take all memory to decode, is let be.
+Surface loaded(const std::filesystem::path& file, int width, int height) {
+    // A header and colour masks, and four bytes a pixel.
+    constexpr std::uintmax_t kLargestHeader = 1024;
+    constexpr std::size_t kWidthAt = 18;
+    constexpr std::size_t kHeightAt = 22;
+    if (file.empty() || width <= 0 || height <= 0) return {nullptr, SDL_FreeSurface};
+    const auto bytes = readPlainFile(file, kLargestHeader + std::uintmax_t{4} * width * height);
+    // Rows may run from the top down, and the height is then negative.
+    if (!bytes || bytes->size() < kHeightAt + 4 || !bytes->starts_with("BM") ||
+        wordAt(*bytes, kWidthAt) != width || std::abs(wordAt(*bytes, kHeightAt)) != height)
+        return {nullptr, SDL_FreeSurface};
+    return {SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1),
+            SDL_FreeSurface};
 }
 
 /// Whatever the format that it was kept in.
-bool samePixels(SDL_Surface* kept, const std::uint32_t* pixels, int width, int height) {
-    const Surface converted(kept ? SDL_ConvertSurfaceFormat(kept, SDL_PIXELFORMAT_XRGB8888, 0) : nullptr,
-                            SDL_FreeSurface);
+bool samePixels(const std::filesystem::path& file, const std::uint32_t* pixels, int width, int height) {
+    const Surface kept = loaded(file, width, height);
+    const Surface converted(
+        kept ? SDL_ConvertSurfaceFormat(kept.get(), SDL_PIXELFORMAT_XRGB8888, 0) : nullptr, SDL_FreeSurface);
     if (!converted || converted->w != width || converted->h != height) return false;
     for (int row = 0; row < height; ++row) {
         const auto* keptRow = reinterpret_cast<const std::uint32_t*>(
@@ -74,23 +95,31 @@ std::filesystem::path firstPictureFile(const std::filesystem::path& game) {
 
 void showFirstPicture(SDL_Window* window, const std::filesystem::path& file) {
     SDL_Surface* screen = SDL_GetWindowSurface(window);
-    const Surface picture = loaded(file);
-    if (!screen || !picture || picture->w != screen->w || picture->h != screen->h) return;
+    if (!screen) return;
+    const Surface picture = loaded(file, screen->w, screen->h);
+    if (!picture || picture->w != screen->w || picture->h != screen->h) return;
     if (SDL_BlitSurface(picture.get(), nullptr, screen, nullptr) == 0) SDL_UpdateWindowSurface(window);
 }
 
 void keepFirstPicture(const std::filesystem::path& file, const std::uint32_t* pixels, int width, int height) {
-    if (file.empty() || samePixels(loaded(file).get(), pixels, width, height)) return;
+    if (file.empty() || samePixels(file, pixels, width, height)) return;
     const Surface picture(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width,
                                                              height, 32, width * 4, SDL_PIXELFORMAT_XRGB8888),
                           SDL_FreeSurface);
-    // Written aside and then moved over, so that a start never finds half a picture.
+    if (!picture) return;
+    // The header, with its colour masks, and the pixels.
+    std::string bytes(1024 + std::size_t{4} * width * height, '\0');
+    SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!memory) return;
+    if (SDL_SaveBMP_RW(picture.get(), memory, 0) != 0) {
+        SDL_RWclose(memory);
+        return;
+    }
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(memory)));
+    SDL_RWclose(memory);
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    const std::filesystem::path written = file.string() + ".new";
-    if (!picture || SDL_SaveBMP(picture.get(), written.c_str()) != 0) return;
-    std::filesystem::rename(written, file, ignored);
-    if (!ignored) forgetOthers(file);
+    if (replaceFile(file, bytes)) forgetOthers(file);
 }
 
 }  // namespace doors

@@ -4,9 +4,11 @@
 
 #include <dlfcn.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <future>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 
 #include "start/allocator.h"
@@ -34,6 +36,9 @@ doors::Play* loadGame(const std::filesystem::path& library) {
 
 int main() {
     doors::givePagesOfTheirOwnToLargeBlocks();
+    // A reader of the game's output that goes away, such as a pipe that closes, must not end the game: its
+    // lines are then lost, and nothing else.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         const doors::Video video;
         // Not sooner: SDL loads the display's own libraries as it starts, and would wait for these.
@@ -45,6 +50,9 @@ int main() {
         return loading.get()(window, firstPicture.c_str());
     } catch (const std::runtime_error& error) {
         std::cerr << "Fifteen Doors: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Fifteen Doors: there is not enough memory\n";
         return EXIT_FAILURE;
     }
 }

@@ -44,6 +44,7 @@ SDL_Window* openGameWindow() {
                          16 * steps, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) failToOpenWindow();
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
+    SDL_SetWindowMaximumSize(window, kLargestWindowSide, kLargestWindowSide);
     if (!SDL_GetWindowSurface(window)) {
         SDL_DestroyWindow(window);
         failToOpenWindow();

@@ -4,6 +4,9 @@
 
 namespace doors {
 
+/// No side of the window grows beyond this, so that its pixels take at most 1 GiB.
+inline constexpr int kLargestWindowSide = 16384;
+
 /// SDL's video, started as the game wants it, for as long as this lives.
 class Video {
 public:

@@ -39,5 +39,23 @@ TEST(Data, AliasesThatHoldThemselvesOrRepeatWithoutBoundAreErrorsOfTheirLine) {
     EXPECT_EQ(Data::parse("a: &a [1, 2]\nb: *a\n", "f.yaml")["b"].items().size(), 2u);
 }
 
+TEST(Data, TheWorkOfReadingIsBoundedByTheSizeOfTheFile) {
+    // A large value repeated by aliases, and brackets that never close.
+    std::string repeated = "big: &big " + std::string(1 << 20, 'x') + "\nmany: [*big";
+    for (int i = 0; i < 90'000; ++i) repeated += ", *big";
+    repeated += "]\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {repeated, "f.yaml:2: its aliases repeat too many values"},
+        {"a: " + std::string(100'000, '['), "f.yaml:1: values are nested too deeply"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        EXPECT_THAT([&] { Data::parse(yaml, "f.yaml"); }, ThrowsMessage<DataError>(message)) << message;
+    }
+    // As many repeats as a file of the game could want.
+    std::string some = "a: &a [" + std::string(1000, 'x') + "]\nb: [*a";
+    for (int i = 0; i < 50; ++i) some += ", *a";
+    EXPECT_EQ(Data::parse(some + "]\n", "f.yaml")["b"].items().size(), 51u);
+}
+
 }  // namespace
 }  // namespace doors

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "support/locked_store.h"
+#include "support/read_only_folder.h"
 #include "support/test_game.h"
 
 namespace doors {
@@ -78,6 +80,7 @@ TEST_F(FlagStores, LoadingTakesAnyNonzeroValueAsSetAndAMissingKeyAsClear) {
 }
 
 TEST_F(FlagStores, AFailedSaveTellsItsCallerAndForAWhileThePlayer) {
+    // A folder in the store's place does not go away by itself, and the notice says so.
     std::filesystem::remove(storeFile());
     std::filesystem::create_directory(storeFile());
     restart();
@@ -86,9 +89,71 @@ TEST_F(FlagStores, AFailedSaveTellsItsCallerAndForAWhileThePlayer) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot save")));
     loadYaml("[]");
     wait(2);
-    EXPECT_TRUE(noticeShows("SaveFailed"));
+    EXPECT_TRUE(noticeShows("CannotSave"));
     wait(10);
+    EXPECT_FALSE(noticeShows("CannotSave"));
+}
+
+TEST_F(FlagStores, ASaveThatFailedUnderALockIsMadeOnceTheStoreIsFreeAndItsNoticeGoes) {
+    globalFlags().load();
+    {
+        const LockedStore lock(storeFile());
+        globalFlags().set(12);
+        EXPECT_FALSE(globalFlags().save());
+        loadYaml("[]");
+        wait(3);
+        EXPECT_TRUE(noticeShows("SaveFailed"));
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot save")));
+    wait(2.1);
     EXPECT_FALSE(noticeShows("SaveFailed"));
+    EXPECT_EQ(platform().preferences.read({"gd012"}), std::vector{1});
+
+    // Saved by hand, and again the notice goes as soon as a save works.
+    {
+        const LockedStore lock(storeFile());
+        roomFlags(17).set(3);
+        EXPECT_FALSE(roomFlags(17).save());
+    }
+    takeErrors();
+    EXPECT_TRUE(noticeShows("SaveFailed"));
+    EXPECT_TRUE(roomFlags(17).save());
+    EXPECT_FALSE(noticeShows("SaveFailed"));
+    EXPECT_EQ(platform().preferences.read({"no17flag003"}), std::vector{1});
+}
+
+TEST_F(FlagStores, WhileASaveWaitsForALockTheGameSaysSoAndEndsOnlyOnceItIsMade) {
+    globalFlags().load();
+    {
+        const LockedStore lock(storeFile());
+        globalFlags().set(12);
+        EXPECT_FALSE(globalFlags().save());
+        loadYaml("[]");
+        EXPECT_TRUE(world().requestQuit());
+        step();
+        EXPECT_TRUE(noticeShows("SavingBeforeClosing"));
+        wait(1);
+        EXPECT_TRUE(world().holdsQuit());
+    }
+    takeErrors();
+    wait(0.3);
+    EXPECT_FALSE(world().holdsQuit());
+    EXPECT_EQ(platform().preferences.read({"gd012"}), std::vector{1});
+}
+
+TEST_F(FlagStores, LoadingAfterASaveThatFailedReadsThatSave) {
+    {
+        const LockedStore lock(storeFile());
+        roomFlags(18).set(7);
+        EXPECT_FALSE(roomFlags(18).save());
+    }
+    takeErrors();
+    roomFlags(18).ResetFlags();
+    ASSERT_TRUE(roomFlags(18).load());
+    EXPECT_THAT(setIn(roomFlags(18)), ElementsAre(7));
+    restart();
+    roomFlags(18).load();
+    EXPECT_THAT(setIn(roomFlags(18)), ElementsAre(7));
 }
 
 TEST_F(FlagStores, ThePlayerIsToldOnceOfADamagedStore) {
@@ -103,6 +168,20 @@ TEST_F(FlagStores, ThePlayerIsToldOnceOfADamagedStore) {
     globalFlags().load();
     step();
     EXPECT_FALSE(noticeShows("SavesDamaged"));
+}
+
+TEST(DamagedSaves, ThatCannotBeSetAsideAreSaidToBeDamaged) {
+    const LogCapture log;
+    const TempFolder data;
+    data.write(SqlitePreferences::kFileName, std::string(5000, 'x'));
+    EXPECT_EQ(inReadOnlyFolder(data.path,
+                               [&] {
+                                   HeadlessGame game({.data = data.path});
+                                   game.load(kFirstScene);
+                                   game.step();
+                                   return game.world.findObject("SavesDamagedKeptNotice") ? 0 : 1;
+                               }),
+              0);
 }
 
 }  // namespace

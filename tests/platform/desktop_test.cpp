@@ -1,4 +1,14 @@
 #include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +18,8 @@
 #include "platform/desktop/main_loop.h"
 #include "start/first_picture.h"
 #include "start/video.h"
+#include "support/locked_store.h"
+#include "support/pipe_unblocker.h"
 #include "support/probe.h"
 #include "support/temp_folder.h"
 #include "support/terminal_capture.h"
@@ -98,6 +110,54 @@ TEST_F(Desktop, ClicksAndPicturesFollowTheLetterboxedCanvasAfterAResize) {
     EXPECT_EQ(shownAt(435, 400), 0u);
 }
 
+TEST_F(Desktop, AWindowTooLargeToDrawIsMadeSmallerAndTheGameGoesOn) {
+    begin("[{Panel: {color: \"#0000ff\"}}]");
+    run(6, [&](int frame) {
+        // As the display server may do, whatever the window asked for.
+        SDL_SetWindowMaximumSize(sdlWindow(), 100'000, 100'000);
+        if (frame == 1) SDL_SetWindowSize(sdlWindow(), 40'000, 30'000);
+    });
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sdlWindow(), &width, &height);
+    EXPECT_EQ(width, kLargestWindowSide);
+    EXPECT_EQ(height, kLargestWindowSide);
+    EXPECT_EQ(shownAt(width / 2, height / 2), 0x0000ffu);
+    EXPECT_THAT(takeErrors(), ElementsAre("cannot draw the window at 40000 x 30000"));
+}
+
+TEST_F(Desktop, AClosedWindowWaitsForASaveThatWaitsForALockUnlessItIsClosedAgain) {
+    const std::filesystem::path store = data.path / SqlitePreferences::kFileName;
+    globalFlags().load();
+    begin("[]");
+    for (const bool closedAgain : {false, true}) {
+        std::optional<LockedStore> lock(store);
+        globalFlags().set(closedAgain ? 13 : 12);
+        EXPECT_FALSE(globalFlags().save());
+        int lastFrame = 0;
+        component(FlagStore::kClassName).startRoutine([&, frame = 0]() mutable {
+            lastFrame = ++frame;
+            if (frame == 2 || (closedAgain && frame == 4)) push({.type = SDL_QUIT});
+            if (frame == 30) lock.reset();
+            // Should the game never end by itself.
+            if (frame == 600) push({.type = SDL_QUIT});
+            return true;
+        });
+        MainLoop(world(), window, audio).run();
+        lock.reset();
+        takeErrors();
+        if (closedAgain) {
+            EXPECT_LE(lastFrame, 5);
+            EXPECT_EQ(platform().preferences.read({"gd013"}), std::vector{0});
+        } else {
+            EXPECT_GT(lastFrame, 30);
+            EXPECT_LT(lastFrame, 100);
+            EXPECT_EQ(platform().preferences.read({"gd012"}), std::vector{1});
+            EXPECT_TRUE(world().findObject("SavingBeforeClosingNotice"));
+        }
+    }
+}
+
 TEST_F(Desktop, MinimisingPausesTheGameButLosingFocusDoesNot) {
     begin("[{name: A, Probe: {tag: a}}]");
     std::jthread player;
@@ -156,6 +216,35 @@ TEST(Mixer, MusicAndWaterSoundTogetherUntilDropped) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("scenes.yaml"), HasSubstr("missing.ogg")));
 }
 
+TEST(Mixer, ASoundServerThatNeverAnswersLeavesTheGameSilentAndGoingOn) {
+    LogCapture log;
+    const TempFolder folder;
+    // A server that takes connections and says nothing.
+    const std::filesystem::path socketFile = folder.path / "server";
+    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    std::strncpy(address.sun_path, socketFile.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(server, 8), 0);
+    const Variable pulse("PULSE_SERVER", "unix:" + socketFile.string());
+    const Hint driver(SDL_HINT_AUDIODRIVER, "pulseaudio");
+
+    MixerAudio audio(assetsFolder());
+    EXPECT_FALSE(audio.open());
+    audio.playOnce("audio/music/water.ogg", 1);
+    audio.play("audio/music/ending.ogg", 1, true)->setVolume(0.5f);
+    // The sound library still waits for its answer: the game did not wait for it to give up.
+    const int connection = accept4(server, nullptr, nullptr, SOCK_NONBLOCK);
+    ASSERT_GE(connection, 0);
+    char said[4096];
+    ssize_t got = 0;
+    while ((got = recv(connection, said, sizeof said, 0)) > 0) continue;
+    EXPECT_NE(got, 0) << "the connection was closed";
+    EXPECT_EQ(errno, EAGAIN);
+    close(connection);
+    close(server);
+}
+
 TEST(FirstPicture, IsKeptWhenItChangesAndShownOnlyInAWindowOfItsSize) {
     const Hint video(SDL_HINT_VIDEODRIVER, "dummy");
     const TempFolder folder;
@@ -205,6 +294,75 @@ TEST(FirstPicture, IsNamedAfterTheGamesBuildAndTheLanguage) {
     }
     std::ofstream(game) << "another build";
     EXPECT_NE(firstPictureFile(game), first);
+}
+
+TEST(Program, OutlivesAReaderOfItsOutputThatHasGone) {
+    // Without a display, the program says so and ends; the pipe that it says it on is closed already.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text(*variable);
+        if (!text.starts_with("DISPLAY=") && !text.starts_with("WAYLAND_DISPLAY=") &&
+            !text.starts_with("SDL_VIDEODRIVER="))
+            variables.emplace_back(text);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    char* arguments[] = {const_cast<char*>(DOORS_PROGRAM), nullptr};
+
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, DOORS_PROGRAM, &actions, &attributes, arguments, environment.data()), 0);
+    close(ends[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE);
+}
+
+TEST(FirstPicture, OnlyAPlainFileOfThePicturesOwnSizeIsRead) {
+    const Hint video(SDL_HINT_VIDEODRIVER, "dummy");
+    const TempFolder folder;
+    const Video sdl;
+    const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, 90, 160, 0));
+
+    // A pipe that nobody writes to, which a reader would wait on for good.
+    const std::filesystem::path pipe = folder.path / "first-picture-1.bmp";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const Unblocker unblocker(pipe);
+    showFirstPicture(window.get(), pipe);
+    std::vector<std::uint32_t> picture(90 * 160, 0x336699);
+    keepFirstPicture(pipe, picture.data(), 90, 160);
+    EXPECT_FALSE(unblocker.wasNeeded());
+    EXPECT_TRUE(std::filesystem::is_regular_file(pipe));
+
+    // A header that claims 30000 x 30000 pixels, which would take 3.6 GB to decode.
+    std::ifstream kept(pipe, std::ios::binary);
+    std::string header(70, '\0');
+    kept.read(header.data(), 70);
+    for (const int at : {18, 22}) std::memcpy(header.data() + at, "\x30\x75\0\0", 4);
+    const std::filesystem::path claim = folder.write("first-picture-2.bmp", header);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    showFirstPicture(window.get(), claim);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 << 10) << "kB";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/sqlite_preferences.h"
 #include "support/locked_store.h"
 #include "support/log_capture.h"
+#include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 
 namespace doors {
@@ -145,6 +146,80 @@ TEST_F(PreferencesTest, WhileAnotherProgramHoldsTheStoreItIsNeitherReadInPartNor
     EXPECT_THAT(valuesOf(store, "a"), ElementsAre(1));
     EXPECT_TRUE(store.write(saveOf("a", 2)));
     EXPECT_THAT(valuesOf(store, "a"), ElementsAre(2));
+}
+
+TEST_F(PreferencesTest, WhileASaveWaitsForALockTheWindowIsLetAnswerAndATryNeedNotWait) {
+    int answers = 0;
+    SqlitePreferences store(data.path, [&] { ++answers; });
+    ASSERT_TRUE(store.write(saveOf("a", 1)));
+    {
+        const LockedStore lock(file);
+        EXPECT_FALSE(store.write(saveOf("a", 2), {}, false));
+        EXPECT_EQ(answers, 0);
+        EXPECT_EQ(store.trouble(), StoreTrouble::Locked);
+        // Five seconds of waiting, answered some twenty times a second.
+        EXPECT_FALSE(store.write(saveOf("a", 2)));
+        EXPECT_GE(answers, 20);
+    }
+    EXPECT_TRUE(store.write(saveOf("a", 2), {}, false));
+    EXPECT_EQ(store.trouble(), StoreTrouble::None);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot save"))) << "the same failure is said once";
+}
+
+/// Leaves a journal that a save which was cut short would leave: a store that opens must be rolled back.
+void leaveHotJournal(const std::filesystem::path& file) {
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* handle = nullptr;
+        sqlite3_open(file.c_str(), &handle);
+        sqlite3_exec(handle, "PRAGMA cache_size = 1; BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (int key = 0; key < 3000; ++key) {
+            const std::string sql =
+                "INSERT OR REPLACE INTO preferences VALUES ('k" + std::to_string(key) + "', 1)";
+            sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr);
+        }
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+TEST_F(PreferencesTest, InAFolderThatCannotBeWrittenAHotJournalCannotBeUsedAndADamagedStoreSaysSo) {
+    ASSERT_TRUE(SqlitePreferences(data.path).write(saveOf("a", 1)));
+    leaveHotJournal(file);
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-journal"));
+    EXPECT_EQ(inReadOnlyFolder(data.path,
+                               [&] {
+                                   SqlitePreferences store(data.path);
+                                   const bool unread = !store.read({"aflag1"});
+                                   return unread && store.trouble() == StoreTrouble::Unusable ? 0 : 1;
+                               }),
+              0);
+
+    std::filesystem::remove(file.string() + "-journal");
+    data.write(SqlitePreferences::kFileName, std::string(5000, 'x'));
+    EXPECT_EQ(inReadOnlyFolder(data.path,
+                               [&] {
+                                   SqlitePreferences store(data.path);
+                                   const auto values = store.read({"aflag1"});
+                                   const bool empty = values == std::vector{0};
+                                   return empty && store.trouble() == StoreTrouble::Damaged &&
+                                                  !store.write(saveOf("a", 2)) && store.timesSetAside() == 0
+                                              ? 0
+                                              : 1;
+                               }),
+              0);
+}
+
+TEST_F(PreferencesTest, AStoreThatDoesNotKeepWhatIsWrittenIsNotSaidToHaveSaved) {
+    SqlitePreferences store(data.path);
+    ASSERT_TRUE(store.write(saveOf("a", 1)));
+    runOnStore(file,
+               "CREATE TRIGGER forget AFTER INSERT ON preferences BEGIN "
+               "DELETE FROM preferences WHERE key = NEW.key; END");
+    EXPECT_FALSE(store.write(saveOf("a", 2)));
+    EXPECT_EQ(store.trouble(), StoreTrouble::Unusable);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("does not keep what is written")));
+    EXPECT_THAT(valuesOf(store, "a"), ElementsAre(1));
 }
 
 TEST_F(PreferencesTest, ATableThatTheGameDidNotMakeIsMovedAsideAndBegunAfresh) {

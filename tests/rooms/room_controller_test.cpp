@@ -1,11 +1,13 @@
 #include "engine/widgets/audio_source.h"
 #include "framework/fade_manager.h"
+#include "support/locked_store.h"
 #include "support/rules_fixture.h"
 
 namespace doors {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using RoomControllerTest = RulesFixture;
 using ImageSwitchTest = RulesFixture;
@@ -101,6 +103,21 @@ TEST_F(RoomControllerTest, AnEndingSavesItsMarkAndTakesNoSecondTap) {
     EXPECT_THAT(takeSounds(), ElementsAre(39));
     EXPECT_TRUE(component<FadeManager>("FadeManager").leaving());
 
+    restart();
+    globalFlags().load();
+    EXPECT_TRUE(globalFlags().get(11));
+}
+
+TEST_F(RoomControllerTest, AnEndingReachedWhileTheSavesAreLockedKeepsItsMarkOnceTheyAreFree) {
+    globalFlags().load();
+    loadClasses(16, {"MovesNo16"});
+    {
+        const LockedStore lock(data.path / SqlitePreferences::kFileName);
+        call("MovesNo16.GameEnding1");
+        wait(6);
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot save")));
+    wait(2.1);
     restart();
     globalFlags().load();
     EXPECT_TRUE(globalFlags().get(11));

@@ -61,12 +61,12 @@ TEST_F(RoomScreens, AFailedSaveIsNotReportedAsDone) {
     pressInMenu("MovesWindowNo17.Save");
     takeSounds();
 
-    // With a folder where its journal belongs, the store cannot write.
+    // With a folder where its journal belongs, the store cannot write, and will not until it goes.
     std::filesystem::create_directory(data.path / (std::string(SqlitePreferences::kFileName) + "-journal"));
     press("MovesWindowNo17.Save");
     EXPECT_THAT(takeSounds(), IsEmpty());
     EXPECT_FALSE(showing("SavedNotice"));
-    EXPECT_TRUE(showing("SaveFailedNotice"));
+    EXPECT_TRUE(showing("CannotSaveNotice"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot save")));
 }
 

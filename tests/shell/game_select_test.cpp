@@ -98,5 +98,13 @@ TEST_F(GameSelectTest, OnlyWebAddressesAreOpened) {
                 ElementsAre(HasSubstr("not a web address"), HasSubstr("'links.developerPage' is missing")));
 }
 
+TEST_F(GameSelectTest, ASettingsFileThatCannotBeReadIsReadAndReportedOnce) {
+    restartWithSettings("links: {shop: [https://example.org/shop\n");
+    load("game");
+    for (int tap = 0; tap < 3; ++tap) call("GameSelect.RAKUTEN");
+    EXPECT_THAT(platform().openedLinks, IsEmpty());
+    EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("settings.yaml:2: ")));
+}
+
 }  // namespace
 }  // namespace doors

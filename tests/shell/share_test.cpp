@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include "support/pipe_unblocker.h"
 #include "support/shell_fixture.h"
 
 namespace doors {
@@ -44,6 +47,17 @@ TEST_F(Sharing, APictureThatWasNotWrittenIsNotShared) {
     press("ShareTitel.GoShare");
     EXPECT_FALSE(showing("ShareWindow"));
     EXPECT_TRUE(showing("ShareFailedNotice"));
+}
+
+TEST_F(Sharing, APipeInThePlaceOfThePictureIsReplaced) {
+    load("no20title");
+    wait(4.1);
+    ASSERT_EQ(mkfifo(picture().c_str(), 0600), 0);
+    const Unblocker unblocker(picture());
+    press("ShareTitel.GoShare");
+    EXPECT_FALSE(unblocker.wasNeeded());
+    EXPECT_TRUE(showing("ShareWindow"));
+    EXPECT_EQ(platform().graphics.inspect(picture())->bounds, kCanvas);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/picture.h"
 #include "shell/consent/countries_flags.h"
 #include "support/locked_store.h"
+#include "support/pipe_unblocker.h"
 #include "support/shell_fixture.h"
 
 namespace doors {
@@ -98,6 +101,40 @@ TEST_F(StartUp, WhileTheSavesAreLockedTheSplashWaitsAndThenKeepsConsentAndClearM
     wait(2.1);
     EXPECT_EQ(world().sceneName(), "game");
     EXPECT_TRUE(globalFlags().get(12));
+}
+
+TEST_F(StartUp, SavesThatCanNeverOpenAreNotWaitedForAndThePlayerIsToldTheGameCannotSave) {
+    const std::filesystem::path store = data.path / SqlitePreferences::kFileName;
+    const std::filesystem::path journal = store.string() + "-journal";
+    globalFlags().set(global_flag::kConsentDone);
+    ASSERT_TRUE(globalFlags().save());
+    const std::function<void()> obstacles[] = {
+        [&] { std::filesystem::create_directory(journal); },
+        [&] { mkfifo(journal.c_str(), 0600); },
+        [&] {
+            std::filesystem::remove(store);
+            std::filesystem::create_directory(store);
+        },
+        [&] {
+            std::filesystem::remove(store);
+            mkfifo(store.c_str(), 0600);
+        },
+    };
+    for (const auto& obstacle : obstacles) {
+        obstacle();
+        const Unblocker journalUnblocker(journal);
+        const Unblocker storeUnblocker(store);
+        restart();
+        load(kFirstScene);
+        wait(4.1);
+        EXPECT_EQ(world().sceneName(), "gdpr");
+        EXPECT_TRUE(showing("CannotSaveNotice"));
+        press("gdprSystem.Selectbutton");
+        EXPECT_TRUE(showing("CannotSaveNotice"));
+        EXPECT_FALSE(journalUnblocker.wasNeeded() || storeUnblocker.wasNeeded());
+        EXPECT_THAT(takeErrors(), Each(AnyOf(HasSubstr("cannot read"), HasSubstr("not saved"))));
+        std::filesystem::remove(journal);
+    }
 }
 
 TEST_F(StartUp, AdsStartOnlyWithConsent) {

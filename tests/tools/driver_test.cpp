@@ -34,7 +34,8 @@ no17room1:
   - {rect: [100, 0, 100, 100], Button: {calls: Se_go.Sego}}
   - {rect: [0, 0, 300, 200], Shield: {}}
   - {name: Note, active: false, position: [3, 4]}
-  - Notices: {SaveFailed: Note, SavesDamaged: Note, SavesUnreadable: Note, ShareFailed: Note}
+  - Notices: {SaveFailed: Note, SavesDamaged: Note, SavesUnreadable: Note, ShareFailed: Note, CannotSave: Note,
+      SavesDamagedKept: Note, SavingBeforeClosing: Note}
 )");
     return {.assets = folder.path, .data = folder.path / "data", .screen = {108, 192}};
 }

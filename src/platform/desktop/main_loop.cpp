@@ -28,12 +28,13 @@ void MainLoop::runFrame() {
     world_.update(std::min(elapsed.count(), kLongestFrameSeconds));
     const auto version = world_.pictureVersion();
     if (std::exchange(windowIsStale_, false)) {
-        window_.refresh(world_.picture());
+        windowIsStale_ = !window_.refresh(world_.picture());
         shownVersion_ = version;
     } else if (version != std::exchange(shownVersion_, version)) {
         window_.show(world_.picture());
     }
     world_.endFrame();
+    if (quitHeld_ && !world_.holdsQuit()) quitting_ = true;
 }
 
 void MainLoop::handleEventsUntilNextFrame() {
@@ -52,7 +53,9 @@ void MainLoop::handleEventsUntilNextFrame() {
 void MainLoop::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            quitting_ = true;
+            // Asked a second time, the game ends at once.
+            quitting_ = quitHeld_ || !world_.requestQuit();
+            quitHeld_ = !quitting_;
             break;
         case SDL_WINDOWEVENT:
             handleWindow(event.window);

@@ -39,6 +39,8 @@ private:
     bool windowIsStale_ = true;
     bool paused_ = false;
     bool quitting_ = false;
+    /// The player has asked to leave, and the game goes on until what holds it is done.
+    bool quitHeld_ = false;
 };
 
 }  // namespace doors

@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <cmath>
+#include <memory>
 
 #include "engine/log.h"
 
@@ -99,11 +101,34 @@ MixerAudio::~MixerAudio() {
 }
 
 bool MixerAudio::open() {
-    if (!hasDevice_) {
-        const QuietAlsa quiet;
-        hasDevice_ = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
-        if (!*hasDevice_) logInfo(std::string("playing without sound: ") + Mix_GetError());
+    // Enough for a device that answers at all.
+    constexpr auto kFirstWait = std::chrono::milliseconds(500);
+    if (hasDevice_) return *hasDevice_;
+    if (!opening_.valid()) {
+        auto* opened = new std::promise<std::string>;
+        opening_ = opened->get_future().share();
+        // SDL's own thread, which frees what SDL keeps for it, such as its error. Not joined: a server that
+        // never answers keeps it for as long as its library waits.
+        const auto openDevice = [](void* promise) {
+            const std::unique_ptr<std::promise<std::string>> opened(
+                static_cast<std::promise<std::string>*>(promise));
+            const QuietAlsa quiet;
+            const bool open = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
+            opened->set_value(open ? "" : std::string("playing without sound: ") + Mix_GetError());
+            return 0;
+        };
+        if (SDL_Thread* thread = SDL_CreateThread(openDevice, "sound device", opened)) {
+            SDL_DetachThread(thread);
+        } else {
+            opened->set_value(std::string("playing without sound: ") + SDL_GetError());
+            delete opened;
+        }
+        opening_.wait_for(kFirstWait);
     }
+    if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const std::string& failure = opening_.get();
+    hasDevice_ = failure.empty();
+    if (!*hasDevice_) logInfo(failure);
     return *hasDevice_;
 }
 

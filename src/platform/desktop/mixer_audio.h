@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <future>
 #include <optional>
 #include <set>
 
@@ -19,7 +20,9 @@ public:
     MixerAudio(const MixerAudio&) = delete;
     ~MixerAudio() override;
 
-    /// Opens the device on the first call, and says whether there is one.
+    /// Says whether the device is open. The first call starts to open it on a thread of its own, and waits
+    /// for that a little: a sound server can take long to answer, or never answer at all. Until it does,
+    /// the game is silent.
     bool open();
     void setPaused(bool paused);
 
@@ -42,6 +45,8 @@ private:
     void reportUnreadable(const std::string& file);
 
     std::filesystem::path assets_;
+    /// Whether the device opened, and why not if it did not.
+    std::shared_future<std::string> opening_;
     std::optional<bool> hasDevice_;
     LruCache<Mix_Chunk> chunks_;
     std::vector<Channel> channels_;

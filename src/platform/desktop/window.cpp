@@ -1,5 +1,8 @@
 #include "platform/desktop/window.h"
 
+#include <utility>
+
+#include "engine/log.h"
 #include "platform/viewport.h"
 #include "start/first_picture.h"
 #include "start/video.h"
@@ -23,9 +26,24 @@ void Window::show(const DrawList& frame) {
     if (!damage.empty()) present(toSdl(damage));
 }
 
-void Window::refresh(const DrawList& frame) {
-    SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
-    if (!screen) failToOpenWindow();
+bool Window::refresh(const DrawList& frame) {
+    // A window too large to hold its pixels in memory is brought back within bounds, and drawn then. SDL
+    // cannot be trusted with one: it may hand out a surface whose size has overflowed.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+    const bool tooLarge = std::max(width, height) > kLargestWindowSide;
+    SDL_Surface* screen = tooLarge ? nullptr : SDL_GetWindowSurface(window_.get());
+    if (!screen) {
+        if (!std::exchange(toldTooLarge_, true)) {
+            logError("cannot draw the window at " + std::to_string(width) + " x " + std::to_string(height) +
+                     (tooLarge ? "" : std::string(": ") + SDL_GetError()));
+        }
+        SDL_SetWindowSize(window_.get(), std::min(width, kLargestWindowSide),
+                          std::min(height, kLargestWindowSide));
+        return false;
+    }
+    toldTooLarge_ = false;
     // The window's pixels may have moved even if their number did not.
     if (const PixelSize size{screen->w, screen->h}; size != image_.size || drawnInPlace_) {
         const SDL_Rect canvas = toSdl(Viewport(size).toPixels(kCanvas));
@@ -44,6 +62,7 @@ void Window::refresh(const DrawList& frame) {
         keepFirstPicture(firstPicture_, image_.pixels.data(), image_.size.width, image_.size.height);
         firstPicture_.clear();
     }
+    return true;
 }
 
 void Window::present(const SDL_Rect& area) {
@@ -59,6 +78,11 @@ void Window::present(const SDL_Rect& area) {
     if (SDL_BlitSurface(source.get(), &area, SDL_GetWindowSurface(window_.get()), &copied) == 0) {
         SDL_UpdateWindowSurfaceRects(window_.get(), &copied, 1);
     }
+}
+
+void Window::keepAnswering() {
+    SDL_PumpEvents();
+    if (image_.size.width > 0) present({0, 0, image_.size.width, image_.size.height});
 }
 
 Vec2 Window::toCanvas(int x, int y) const {

@@ -18,8 +18,13 @@ public:
 
     /// Draws and shows what differs from the frame before.
     void show(const DrawList& frame);
-    /// Shows a frame whole: after a change of size, or when the desktop has lost the picture.
-    void refresh(const DrawList& frame);
+    /// Shows a frame whole: after a change of size, or when the desktop has lost the picture. False if the
+    /// window has no pixels to draw in, as when it has grown too large: it is then made smaller.
+    bool refresh(const DrawList& frame);
+
+    /// While the game waits, as for a lock on its saves: takes in the desktop's events, which answers its
+    /// pings, and shows the last frame again in case the desktop lost it. The events are handled later.
+    void keepAnswering();
 
     /// From the coordinates of a mouse event.
     Vec2 toCanvas(int x, int y) const;
@@ -37,6 +42,7 @@ private:
     Image image_{{}};
     /// Whether image_ holds the window's own pixels, which it then gives up at each refresh.
     bool drawnInPlace_ = false;
+    bool toldTooLarge_ = false;
     DrawList shown_;
 };
 

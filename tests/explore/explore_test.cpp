@@ -34,14 +34,14 @@ TEST_F(Explorer, FindsTheTrapOfTheRemoteAndTheShortestWayIntoIt) {
 TEST_F(Explorer, FindsEachKindOfFault) {
     const std::pair<const char*, Edits> cases[] = {
         {"unreachable:no17ending1", {{"clue: [57]", "clue: [29]"}}},
-        {"undrawn:76", {{"  76: {like: 75, hide: [tray-battery]}\n", ""}}},
+        {"undrawn:76", {{"  76: {like: 75, hide: [tray-peek, tray-battery]}\n", ""}}},
         {"unseen:19", {{"[19, Idou06]", "Idou06"}}},
         {"no-way-back:26", {{"26: {like: 25}", "26: {like: 25, back: none}"}}},
         {"idle:Idou16", {{"pond-area: Idou16", "pond-area: 62"}}},
         {"short-cut:no17ending1", {{"pig-area: Idou20", "pig-area: GameEnding1"}}},
         {"needless-item:10", {{"3_3/rubbing, ", ""}}},
         {"needless-lock:No17box2Answer", {{"cupboard-area: Idou10", "cupboard-area: 39"}}},
-        {"repeated:23:drawer-trowel", {{"drawer-area: Idou03", "drawer-area: 23"}}},
+        {"repeated:23:drawer-trowel", {{"drawer-area: [Idou03,", "drawer-area: [23,"}}},
         {"refuses:No17box1Answer", {{"clue: [57]", "clue: [56]"}}},
         {"cramped:44:door-near", {{"[sound 13, Item2use1]", "Item2use1, all: 1"}}},
         {"under-arrow:26:room",

@@ -37,7 +37,8 @@ TEST_F(RoomFiles, ASlipIsOneErrorAtItsLine) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"pig-area: Idou20", "pig-area: Idou99", "no public method"},
         {"pig-area: Idou20", "pug-area: Idou20", "no element 'pug-area'"},
-        {"pig-area: Idou20", "casket-head: Idou20", "does not show"},
+        {"casket-peek, casket-head]}", "casket-peek, casket-head], taps: {casket-head: Idou20}}",
+         "does not show"},
         {"{pig-key: Item2get1}", "{door-area: Item2get1}", "outside the camera"},
         {"show: [pig-key]", "show: [pig-kay]", "no layer 'pig-kay'"},
         {"79: {like: 77}", "80: {like: 77}", "no stage 80"},

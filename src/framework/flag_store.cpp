@@ -94,13 +94,16 @@ void FlagStore::onUpdate() {
     const double now = world().schedule().now();
     if (now < lastTry_ + (closing ? kSecondsBetweenTriesWhileClosing : kSecondsBetweenTries)) return;
     lastTry_ = now;
-    // A try does not wait for a lock, so that the game goes on meanwhile.
-    if (!write(*pending_, false) && closing && holdsQuit())
-        guarded([this] { notices_->show(Notice::SavingBeforeClosing); });
+    tryAgain(closing);
 }
 
 void FlagStore::onQuitRequest() {
-    if (pending_ && !write(*pending_, false) && holdsQuit())
+    if (pending_) tryAgain(true);
+}
+
+void FlagStore::tryAgain(bool closing) {
+    // A try does not wait for a lock, so that the game goes on meanwhile.
+    if (!write(*pending_, false) && closing && holdsQuit())
         guarded([this] { notices_->show(Notice::SavingBeforeClosing); });
 }
 

@@ -81,6 +81,8 @@ private:
 
     Save saveOfNow() const;
     bool write(const Save& save, bool waits);
+    /// Tries the save that waits once more; while the game is closing, says that it waits for that save.
+    void tryAgain(bool closing);
     /// Tells the player why the store failed, or else `otherwise`.
     void tell(Notice otherwise);
 

@@ -100,9 +100,11 @@ int SqlitePreferences::waitForLock(void* wait, int) {
 
 bool SqlitePreferences::reachable() {
     if (database_ && identityOf(file_) != identity_) database_.reset();
-    if (!oddFileBeside(file_).empty()) database_.reset();
+    if (!oddFileBeside(file_).empty()) {
+        database_.reset();
+        return false;
+    }
     if (database_) return true;
-    if (!oddFileBeside(file_).empty()) return false;
     database_ = connect(file_);
     if (database_) sqlite3_busy_handler(database_.get(), waitForLock, &wait_);
     identity_ = identityOf(file_);

@@ -46,6 +46,9 @@ void forgetOthers(const std::filesystem::path& kept) {
     }
 }
 
+/// The most that a kept picture's header, with its colour masks, takes before its four bytes a pixel.
+constexpr std::size_t kLargestHeader = 1024;
+
 std::int32_t wordAt(const std::string& bytes, std::size_t at) {
     std::uint32_t word = 0;
     for (int byte = 3; byte >= 0; --byte) word = word << 8 | static_cast<unsigned char>(bytes[at + byte]);
@@ -55,12 +58,10 @@ std::int32_t wordAt(const std::string& bytes, std::size_t at) {
 /// The kept picture, if it is a picture of this size. Anything else in the cache folder, even a file that
 /// claims a size that would take all memory to decode, is let be.
 Surface loaded(const std::filesystem::path& file, int width, int height) {
-    // A header and colour masks, and four bytes a pixel.
-    constexpr std::uintmax_t kLargestHeader = 1024;
     constexpr std::size_t kWidthAt = 18;
     constexpr std::size_t kHeightAt = 22;
     if (file.empty() || width <= 0 || height <= 0) return {nullptr, SDL_FreeSurface};
-    const auto bytes = readPlainFile(file, kLargestHeader + std::uintmax_t{4} * width * height);
+    const auto bytes = readPlainFile(file, kLargestHeader + std::size_t{4} * width * height);
     // Rows may run from the top down, and the height is then negative.
     if (!bytes || bytes->size() < kHeightAt + 4 || !bytes->starts_with("BM") ||
         wordAt(*bytes, kWidthAt) != width || std::abs(wordAt(*bytes, kHeightAt)) != height)
@@ -107,8 +108,7 @@ void keepFirstPicture(const std::filesystem::path& file, const std::uint32_t* pi
                                                              height, 32, width * 4, SDL_PIXELFORMAT_XRGB8888),
                           SDL_FreeSurface);
     if (!picture) return;
-    // The header, with its colour masks, and the pixels.
-    std::string bytes(1024 + std::size_t{4} * width * height, '\0');
+    std::string bytes(kLargestHeader + std::size_t{4} * width * height, '\0');
     SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!memory) return;
     if (SDL_SaveBMP_RW(picture.get(), memory, 0) != 0) {
